@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "foundation/big_number.h"
+
+namespace quarvel {
+
+// The language index. It is stored in saves, and orders the columns of the text tables.
+enum LanguageIndex : int {
+  kJapanese,
+  kEnglish,
+  kSimplifiedChinese,
+  kTraditionalChinese,
+  kKorean,
+  kSpanish,
+  kIndonesian,
+  kFrench,
+  kLanguageCount
+};
+
+// A number as sprite codes, least significant first: 0 to 9 are digits, 10 to 13 the language's four big units, 14 to
+// 39 the letters a to z, and 40 up the two-letter units.
+class NumberCodes {
+ public:
+  void push(int code) { codes_.at(size_++) = code; }
+  int size() const { return static_cast<int>(size_); }
+  int operator[](int index) const { return codes_[index]; }
+  const int* begin() const { return codes_.data(); }
+  const int* end() const { return codes_.data() + size_; }
+
+ private:
+  std::array<int, 13> codes_{};
+  std::size_t size_ = 0;
+};
+
+// Every shown text, looked up by key in the tables under assets/text/, and every shown big number. The tables share
+// one set of keys and are read at the first lookup. A key that no table holds yields itself and is logged once.
+class L {
+ public:
+  // The current LanguageIndex; -1 until Init, when lookups answer in English.
+  static inline int gcountryNum = -1;
+
+  // Chooses the language, once: the stored choice, else the device's. A Japanese device always gets Japanese.
+  static void Init();
+  // The index of the device's language.
+  static int GetCountryNum();
+  // Changes the language for later lookups. The caller stores the choice.
+  static void chengLang(int n);
+  static bool IsContry(int t) { return t == gcountryNum; }
+  // The language's code as the servers know it.
+  static std::string GetContryStr();
+
+  // General texts, keyed by their Japanese wording. The references stay valid for the whole run.
+  static const std::string& g(std::string_view key);
+  static const std::string& gTMP(std::string_view key) { return g(key); }
+  // Unit names, keyed by the unit table's name.
+  static const std::string& g_my(std::string_view key) { return g(key); }
+  // Item and skill texts, under composed keys such as "con7name".
+  static const std::string& g_item(std::string_view key) { return g(key); }
+  // In the device's language, for what is shown before the saves are read.
+  static const std::string& gTMP_FirstRunApp(std::string_view key);
+  // The keys looked up so far and not found.
+  static const std::set<std::string, std::less<>>& missingKeys();
+
+  // A per-language layout number. The arguments are steps: they are summed up to the current language's.
+  static float LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr);
+
+  // Icons inside rich text: crystal, red chest, level-2 gold chest, blue and red skill crystal.
+  static std::string GetIcoクリスタル() { return R"(<sprite="QOREmoji" index=4>)"; }
+  static std::string GetIco赤宝箱() { return R"(<sprite="RedBox" index=0>)"; }
+  static std::string GetIco金宝箱Lv2() { return R"(<sprite="QOREmoji" index=8>)"; }
+  static std::string GetIcoスキル青() { return R"(<sprite="SkillUp1" index=0>)"; }
+  static std::string GetIcoスキル赤() { return R"(<sprite="SkillUp2" index=0>)"; }
+
+  // "Tani" is a unit: the two leading digit groups, each with its unit word ("1M234K", "123万4567").
+  static std::string Tani(const BigDoubleQOR& bt);
+  static std::string Tani(std::span<const double> bigDoubleA);
+  static std::string Tani(double t);
+  // The same as sprite codes, for damage numbers. Zero and less give the digit 0.
+  static NumberCodes TaniA(const BigDoubleQOR& b);
+  // Splits each two-letter unit into its letters, so that only the codes 0 to 39 remain.
+  static NumberCodes TaniASprit(const NumberCodes& b);
+};
+
+}  // namespace quarvel
