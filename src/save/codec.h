@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "save/records.h"
+
+namespace quarvel {
+
+// The cipher of the save files: AES-128-CBC under a key and an IV derived from the `[save]` settings.
+class DataAES {
+ public:
+  static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain);
+  // Throws on a wrong length or bad padding.
+  static std::vector<std::uint8_t> Dencrypt(std::span<const std::uint8_t> encrypted);
+};
+
+// Turns a record into the bytes of its file (MessagePack, then zlib, then AES) and back. T is one of the two records.
+template <class T>
+class SaveManaMessePackV2 {
+ public:
+  // Replaces the file atomically; throws when it cannot. Does nothing after StopSave.
+  static void Save(const T& record, const std::filesystem::path& saveDirectory, const std::filesystem::path& filePath);
+  // The main file's record, else the backup's, else nothing. A file that exists but cannot be read is moved aside,
+  // so that no later write destroys what might still be rescued.
+  static std::optional<T> Load(const std::filesystem::path& filePath, const std::filesystem::path& fileBackupPath);
+  static std::optional<T> LoadBackup(const std::filesystem::path& filePath);
+  static void StopSave() { isStopSave = true; }
+
+  // Plain MessagePack.
+  static std::vector<std::uint8_t> GetRawData(const T& record);
+  // What the record's file holds.
+  static std::vector<std::uint8_t> GetZipRawData(const T& record);
+  // Reads plain MessagePack; throws when it is not such a record.
+  static T ForcedLoad(std::span<const std::uint8_t> rawData);
+
+ private:
+  static inline bool isStopSave = false;
+};
+
+}  // namespace quarvel
