@@ -14,7 +14,7 @@ from PIL import Image, ImageDraw
 from make import ART
 from raster import PIXELS_PER_WORLD_UNIT, load
 
-WORLD_FOLDERS = {"units", "monsters", "floors", "sky", "effects", "fonts", "skills"}
+WORLD_FOLDERS = {"units", "monsters", "floors", "sky", "effects", "fonts", "skill_effects"}
 GAP = 6
 LABEL_HEIGHT = 12
 
