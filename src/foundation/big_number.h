@@ -71,7 +71,7 @@ class BigDoubleQOR {
   int isMyBig(const BigDoubleQOR& t) const;
   int isMyBig(double t) const;
   bool IsInfinity() const { return std::isinf(num); }
-  bool getDataON() const { return num != 0 || zeroKETA + sumKETA != 0; }
+  bool getDataON() const { return num != 0 || static_cast<double>(zeroKETA) + sumKETA != 0; }
   double getMonitorData() const { return num + zeroKETA + sumKETA; }
   Triple GetDoubleA() const { return {num, static_cast<double>(zeroKETA), static_cast<double>(sumKETA)}; }
   // A creation serial, not a hash of the value; 0 for copies and for numbers made from a double.

@@ -13,7 +13,7 @@ struct DebugCheckBox {
 
   // Always there, also while the application quits.
   static DebugCheckBox& inst();
-  // Logs the version and the switches, then quietens the log unless `isDebugLogALL` is on. Acts once.
+  // Reads the switches and logs the version. Acts once.
   static void Init();
 };
 

@@ -43,7 +43,9 @@ class TableFile {
    private:
     friend class TableFile;
     template <class T>
-    T parse(std::string_view column, std::string_view cell, std::string_view expected) const;
+    T parse(std::string_view column, std::string_view cell) const;
+    template <class T>
+    std::vector<T> parseList(std::string_view column) const;
 
     std::shared_ptr<const Header> header_;
     std::vector<std::string> cells_;

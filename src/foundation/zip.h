@@ -2,20 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/bytes.h"
 
 namespace quarvel {
 
 // zlib streams and ZIP archives. Every failure throws a std::runtime_error.
 struct QoZip {
-  // Far above any real save; it stops a damaged or hostile stream from filling the memory.
-  static constexpr std::size_t kMaxInflatedSize = 64 << 20;
-
-  static std::vector<std::uint8_t> Compress_zlib(std::span<const std::uint8_t> raw, int compressionLevel);
-  static std::vector<std::uint8_t> Decompress_zlib(std::span<const std::uint8_t> buffer,
-                                                   std::size_t maxSize = kMaxInflatedSize);
+  static Bytes Compress_zlib(ByteView raw, int compressionLevel);
+  static Bytes Decompress_zlib(ByteView buffer);
 
   // Packs the files under `sourceDir`, except the archive itself, those with a listed extension (".png", in any case)
   // and those of `limitByte` bytes or more. A missing folder writes nothing.

@@ -1,0 +1,36 @@
+#include "foundation/debug_switches.h"
+
+#include "foundation/log.h"
+#include "platform/settings.h"
+#include "save/app_version.h"
+
+namespace quarvel {
+namespace {
+
+DebugCheckBox readSwitches() {
+  const platform::Settings& settings = platform::settings();
+  return {
+      .isDebugLogALL = settings.flag("debug.log_all"),
+      .isDisabalePlaFab = settings.flag("debug.disable_backend"),
+      .isDisabalePlaFabUpload = settings.flag("debug.disable_backend_upload"),
+      .isDebugDisabledNet = settings.flag("debug.disable_web_server"),
+      .isDebugDisabledBGM = settings.flag("debug.disable_music"),
+      .isDebugDisabledSE = settings.flag("debug.disable_effects"),
+  };
+}
+
+}  // namespace
+
+DebugCheckBox& DebugCheckBox::inst() {
+  static DebugCheckBox switches = readSwitches();
+  return switches;
+}
+
+void DebugCheckBox::Init() {
+  static bool isInit = false;
+  if (std::exchange(isInit, true)) return;
+  QORLog::SystemOther(fmt::format("Ver:{}", AppSystemDataInit::AppVerStr));
+  if (inst().isDebugDisabledNet) QORLog::SystemOther("サーバ : OFF");
+}
+
+}  // namespace quarvel

@@ -1,0 +1,123 @@
+#include "foundation/localisation.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "foundation/log.h"
+#include "foundation/table_file.h"
+#include "platform/device.h"
+#include "platform/folders.h"
+#include "save/save_data.h"
+
+namespace quarvel {
+namespace {
+
+struct Language {
+  std::string_view column;
+  std::string_view serverCode;
+};
+constexpr std::array<Language, kLanguageCount> kLanguages{{
+    {"ja", "ja"},
+    {"en", "en"},
+    {"zh-Hans", "zh-CN"},
+    {"zh-Hant", "zh-TW"},
+    {"ko", "ko"},
+    {"es", "sp"},
+    {"id", "id"},
+    {"fr", "fr"},
+}};
+
+bool isLanguage(int index) { return index >= 0 && index < kLanguageCount; }
+int orEnglish(int index) { return isLanguage(index) ? index : kEnglish; }
+
+// Lets a lookup by string_view go without a copy of the key.
+struct KeyHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+using Texts = std::unordered_map<std::string, std::array<std::string, kLanguageCount>, KeyHash, std::equal_to<>>;
+
+// Files are read in order of name, and the first row with a key wins.
+Texts loadTexts() {
+  std::set<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(platform::assetsFolder() / "text")) {
+    if (entry.path().extension() == ".tsv") files.insert(entry.path());
+  }
+  Texts texts;
+  for (const auto& file : files) {
+    for (const auto& row : TableFile::load(file)) {
+      Texts::mapped_type translations;
+      for (int i = 0; i < kLanguageCount; ++i) translations[i] = row.text(kLanguages[i].column);
+      texts.try_emplace(row.text("key"), std::move(translations));
+    }
+  }
+  return texts;
+}
+
+const Texts& texts() {
+  static const Texts loaded = loadTexts();
+  return loaded;
+}
+
+std::set<std::string, std::less<>>& missing() {
+  static std::set<std::string, std::less<>> keys;
+  return keys;
+}
+
+const std::string& lookUp(std::string_view key, int language) {
+  if (const auto row = texts().find(key); row != texts().end()) return row->second[orEnglish(language)];
+  const auto [stored, isNew] = missing().emplace(key);
+  if (isNew) QORLog::Game(fmt::format("no text for the key \"{}\"", key));
+  return *stored;
+}
+
+}  // namespace
+
+void L::Init() {
+  if (gcountryNum != -1) return;
+  texts();  // A faulty table shall stop the start-up, not some later screen.
+  const int device = GetCountryNum();
+  const int stored = SaveDataNoCloud::GetInst_ValChangeOF().SettingLange.value_or(-1);
+  gcountryNum = isLanguage(stored) && device != kJapanese ? stored : device;
+}
+
+int L::GetCountryNum() {
+  using enum platform::SystemLanguage;
+  switch (platform::device().language) {
+    case Japanese:
+      return kJapanese;
+    case ChineseSimplified:
+      return kSimplifiedChinese;
+    case ChineseTraditional:
+    case Chinese:
+      return kTraditionalChinese;
+    case Korean:
+      return kKorean;
+    case Spanish:
+      return kSpanish;
+    case Indonesian:
+      return kIndonesian;
+    case French:
+      return kFrench;
+    default:
+      return kEnglish;
+  }
+}
+
+void L::chengLang(int n) {
+  gcountryNum = n;
+  // PENDING item caches
+}
+
+std::string L::GetContryStr() { return std::string(kLanguages[orEnglish(gcountryNum)].serverCode); }
+
+const std::string& L::g(std::string_view key) { return lookUp(key, gcountryNum); }
+const std::string& L::gTMP_FirstRunApp(std::string_view key) { return lookUp(key, GetCountryNum()); }
+const std::set<std::string, std::less<>>& L::missingKeys() { return missing(); }
+
+float L::LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr) {
+  const std::array steps{ja, en, cs, ctw, ko, Sp, In, Fr};
+  return std::accumulate(steps.begin(), isLanguage(gcountryNum) ? steps.begin() + gcountryNum + 1 : steps.end(), 0.0f);
+}
+
+}  // namespace quarvel

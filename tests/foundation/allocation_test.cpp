@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "foundation/big_number.h"
+#include "foundation/localisation.h"
+
+namespace {
+thread_local int allocations = 0;
+}
+
+// Counts for this whole test program. Not inlined, or the compiler takes the pair for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace quarvel {
+namespace {
+
+TEST(Allocation, NoneInArithmeticOrDamageNumbers) {
+  const int before = allocations;
+  BigDoubleQOR value(12345);
+  int codes = 0;
+  while (value.sumKETA < 600) {
+    value.kakeru(1.7e3).plu(value.getKakeru(0.1)).mainasu(1).kakeru(BigDoubleQOR(3));
+    codes += L::TaniASprit(L::TaniA(value)).size() * value.isMyBig(1.0);
+  }
+  const int after = allocations;
+  EXPECT_GT(codes, 0);
+  EXPECT_EQ(after, before);
+
+  L::Tani(BigDoubleQOR().set(1e15, 5000, 5016)).append(100, ' ');
+  EXPECT_GT(allocations, after) << "the counter must be live";
+}
+
+}  // namespace
+}  // namespace quarvel
