@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "screens/lists/upgrade_list.h"
+
+namespace quarvel {
+
+class SkillParame;
+class SkillTounokakeraGraMan;
+
+// The views of one row of the hero list, which shows either the hero or one of the hero's skills.
+class HeroListContent : public UpgradeRow {
+ public:
+  GameObject* hero = nullptr;    // the stats and the bulk buttons
+  GameObject* skill = nullptr;   // a skill's texts
+  GameObject* option = nullptr;  // the auto-seal option
+  Image* contentImage = nullptr;
+  Image* imageBack = nullptr;
+  Image* kasenImage = nullptr;  // the underline of the condition
+  Text* textSetumei = nullptr;  // description
+  Text* textZyouken = nullptr;  // unlock condition
+  Text* textGenzai = nullptr;   // "now", or "level up" in the preview
+  Text* textAtai = nullptr;     // the value
+  Text* textLabelATK = nullptr;
+  Text* textLabelSPEED = nullptr;
+  Button* optionButton = nullptr;
+  Image* optionIcoImage = nullptr;
+
+  // Lays the level-up buttons out for the entry and the chosen button type.
+  void SetButtonPos(int skillID);
+};
+
+// The hero tab: the hero's own level and the twelve hero skills.
+class ListHeroContentMane : public UpgradeList {
+ public:
+  // The hero-skill id at each position of the list ("zyunban": order).
+  static constexpr std::array<int, 13> contentZyunban = {0, 1, 2, 12, 3, 4, 5, 10, 6, 7, 8, 9, 11};
+
+  SkillTounokakeraGraMan* skillTounokakeraGraMane = nullptr;
+
+  void setContentList(const std::vector<UIScrollContent*>& rows) override;
+  void itemUpdate(UIScrollContent& content, int listID, int contentID) override;
+
+  void buttonClick(int listID) override;
+  void button10Click(int listID) override;
+  void button100Click(int listID) override;
+  void onZitouHuinOption();
+
+  // The level-up button type has changed.
+  void AllUpdLVUP10100FromOption();
+
+ private:
+  void showCurrent(int listID) override;
+  void showPreview(int listID) override;
+  void refreshButtons(int listID) override;
+
+  HeroListContent& row(int listID) const { return *contentList[listID]->heroListContent; }
+  int skillOf(int listID) const { return contentZyunban[entryOf(listID)]; }
+
+  void setHeroTextButtonUpdate(int listID);
+  void setSkillTextButtonUpdate(int listID, bool nextOn);
+  void showCondition(HeroListContent& views, const SkillParame& skill) const;
+  void lvupHeroXX(int listID, int count);
+  void buySkill(int listID);
+};
+
+}  // namespace quarvel

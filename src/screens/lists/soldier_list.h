@@ -1,0 +1,95 @@
+#pragma once
+
+#include <span>
+
+#include "screens/lists/upgrade_list.h"
+
+namespace quarvel {
+
+class ButtonW;
+class HeroGraMane;
+class ListSoldierContentMane;
+class SoldierDetailWindow;
+
+// The switch that keeps a kind of soldier from being summoned. It colours the whole row.
+class SoldierListContent_OnOff : public Component {
+ public:
+  Button* button = nullptr;
+  Image* contentIm = nullptr;
+  Image* gauge = nullptr;
+  Image* gaugeBack = nullptr;
+  Image* onoffIm = nullptr;
+  Image* batuIm = nullptr;     // the cross
+  Image* haniScrIm = nullptr;  // the touch area
+
+  void on();   // the kind is deployed
+  void off();  // it is held back
+  void activeTrue() { setUsable(true); }
+  void activeFlase() { setUsable(false); }
+
+ private:
+  void setUsable(bool usable);
+};
+
+// The views of one row of the soldier list.
+class SoldierListContent : public UpgradeRow {
+ public:
+  ListSoldierContentMane* listSoldierContentMane = nullptr;
+  SoldierListContent_OnOff* SLCOnOff = nullptr;
+  ButtonScriptUpDownClick* buttonCOnOff = nullptr;
+  ButtonW* nameBackButton = nullptr;  // opens the details
+  Image* contentListGauge = nullptr;  // fills as the next soldier comes due
+  Text* textAddTime = nullptr;        // the spawn interval
+  Text* textPAddTime = nullptr;
+  Text* textTitleATK = nullptr;
+  Text* textTitleSPEED = nullptr;
+  Text* textTitleAddTime = nullptr;
+  int scrollListID = 0;
+
+  void showSoldier(const dataMyPrame& stat);
+  void showSoldierGains(const dataMyPrame& now, const dataMyPrame& next);
+  // Lays the level-up buttons out for the chosen button type, and labels the bulk buttons for the level.
+  void SetButtonPos_Text(int lv);
+  void SetButtonLVUP(int lv, bool affordable);
+  void SetOFFButtonLVUP();
+  void BUTTON_Detail();
+
+ private:
+  void start() override;
+};
+
+// The soldier tab. Kinds are bought in order: the list ends with the first kind that has no level yet and the
+// silhouette of the one after it.
+class ListSoldierContentMane : public UpgradeList {
+ public:
+  HeroGraMane* heroGraMane = nullptr;
+  SoldierDetailWindow* soldierDetailWindow = nullptr;
+
+  void setContentList(const std::vector<UIScrollContent*>& rows) override;
+  void itemUpdate(UIScrollContent& content, int listID, int myid) override;
+
+  // Brings the end of the list up to date ("seigen": limit).
+  void seigen();
+  // Sets the spawn gauges from each kind's timer and interval.
+  void myTimeUpdate(std::span<const float> myTime, std::span<const float> myTimeMax);
+  // The level-up button type has changed.
+  void AllUpdLVUP10100FromOption();
+
+  void buttonClick(int listID) override;
+  void button10Click(int listID) override;
+  void button100Click(int listID) override;
+  void buttonOnOffClick(int listID);
+
+ private:
+  void showCurrent(int listID) override;
+  void showPreview(int listID) override;
+  void refreshButtons(int listID) override;
+
+  SoldierListContent& row(int listID) const { return *contentList[listID]->soldierListContent; }
+  int levelOf(int listID) const;
+  void lvupXX(int listID, int count);
+
+  int seigenID = 0;  // the first kind without a level
+};
+
+}  // namespace quarvel

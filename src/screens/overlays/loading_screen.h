@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace quarvel {
+
+class Text;
+
+// Covers the screen with "Loading..." while the game waits for a server or a video. Whoever turns it on turns it off on
+// every path.
+class AllLoadingScreen : public Component {
+ public:
+  static inline AllLoadingScreen* inst = nullptr;
+
+  Text* loadText = nullptr;
+
+  void awakeInit() { inst = this; }
+  void on();
+  void off();
+  bool isON() const { return isOn_; }
+
+ private:
+  void start() override;
+  void update() override;
+
+  std::string loadStr;
+  bool isOn_ = false;
+  float sinceDot_ = 0;
+  int dots_ = 0;
+};
+
+}  // namespace quarvel
