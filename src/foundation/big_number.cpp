@@ -1,11 +1,13 @@
 #include "foundation/big_number.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
 
-#include "foundation/log.h"
+#include "engine/log.h"
 #include "save/key_store_access.h"
 
 namespace quarvel {
@@ -59,7 +61,7 @@ BigDoubleQOR BigDoubleQOR::TEMP2;
 
 BigDoubleQOR& BigDoubleQOR::set(double p) {
   if (!std::isfinite(p)) {
-    QORLog::Game("エラー");
+    logInfo("エラー");
     p = std::isnan(p) ? 0 : std::copysign(std::numeric_limits<double>::max(), p);
   }
   return set(p, 0, 0).normalise();
@@ -71,7 +73,7 @@ BigDoubleQOR& BigDoubleQOR::set(std::span<const double> doubleA) {
 }
 
 void BigDoubleQOR::setSaveArray(std::span<const double> saveArray) {
-  if (saveArray.size() != 3) QORLog::SystemOther("NotSaveArray");
+  if (saveArray.size() != 3) logError("NotSaveArray");
   set(saveArray);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/debug_switches.h"
 
+#include "engine/log.h"
 #include "foundation/log.h"
 #include "platform/settings.h"
 #include "save/app_version.h"
@@ -29,6 +30,7 @@ DebugCheckBox& DebugCheckBox::inst() {
 void DebugCheckBox::Init() {
   static bool isInit = false;
   if (std::exchange(isInit, true)) return;
+  setLogVerbose(inst().isDebugLogALL);
   QORLog::SystemOther(fmt::format("Ver:{}", AppSystemDataInit::AppVerStr));
   if (inst().isDebugDisabledNet) QORLog::SystemOther("サーバ : OFF");
 }

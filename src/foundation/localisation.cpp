@@ -1,10 +1,13 @@
 #include "foundation/localisation.h"
 
-#include <algorithm>
+#include <fmt/format.h>
+
 #include <numeric>
 #include <unordered_map>
 
-#include "foundation/log.h"
+#include "economy/items/item_service.h"
+#include "engine/log.h"
+#include "engine/text/fonts.h"
 #include "foundation/table_file.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -16,13 +19,14 @@ namespace {
 struct Language {
   std::string_view column;
   std::string_view serverCode;
+  Script script = Script::Japanese;
 };
 constexpr std::array<Language, kLanguageCount> kLanguages{{
     {"ja", "ja"},
     {"en", "en"},
-    {"zh-Hans", "zh-CN"},
-    {"zh-Hant", "zh-TW"},
-    {"ko", "ko"},
+    {"zh-Hans", "zh-CN", Script::SimplifiedChinese},
+    {"zh-Hant", "zh-TW", Script::TraditionalChinese},
+    {"ko", "ko", Script::Korean},
     {"es", "sp"},
     {"id", "id"},
     {"fr", "fr"},
@@ -30,6 +34,11 @@ constexpr std::array<Language, kLanguageCount> kLanguages{{
 
 bool isLanguage(int index) { return index >= 0 && index < kLanguageCount; }
 int orEnglish(int index) { return isLanguage(index) ? index : kEnglish; }
+
+void setLanguage(int index) {
+  L::gcountryNum = index;
+  Fonts::setScript(kLanguages[orEnglish(index)].script);
+}
 
 // Lets a lookup by string_view go without a copy of the key.
 struct KeyHash : std::hash<std::string_view> {
@@ -67,7 +76,7 @@ std::set<std::string, std::less<>>& missing() {
 const std::string& lookUp(std::string_view key, int language) {
   if (const auto row = texts().find(key); row != texts().end()) return row->second[orEnglish(language)];
   const auto [stored, isNew] = missing().emplace(key);
-  if (isNew) QORLog::Game(fmt::format("no text for the key \"{}\"", key));
+  if (isNew) logWarning(fmt::format("no text for the key \"{}\"", key));
   return *stored;
 }
 
@@ -78,7 +87,7 @@ void L::Init() {
   texts();  // A faulty table shall stop the start-up, not some later screen.
   const int device = GetCountryNum();
   const int stored = SaveDataNoCloud::GetInst_ValChangeOF().SettingLange.value_or(-1);
-  gcountryNum = isLanguage(stored) && device != kJapanese ? stored : device;
+  setLanguage(isLanguage(stored) && device != kJapanese ? stored : device);
 }
 
 int L::GetCountryNum() {
@@ -105,8 +114,8 @@ int L::GetCountryNum() {
 }
 
 void L::chengLang(int n) {
-  gcountryNum = n;
-  // PENDING item caches
+  setLanguage(n);
+  KakeraParameMane::ChangeLang();
 }
 
 std::string L::GetContryStr() { return std::string(kLanguages[orEnglish(gcountryNum)].serverCode); }

@@ -1,8 +1,10 @@
 #include "foundation/log.h"
 
+#include "engine/log.h"
+
 namespace quarvel {
 
-void QORLog::Game(std::string_view) {}  // PENDING engine log
-void QORLog::SystemOther(std::string_view) {}
+void QORLog::Game(std::string_view t) { logInfo(t); }
+void QORLog::SystemOther(std::string_view t) { logInfo(t); }
 
 }  // namespace quarvel

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/text/utf8.h"
 #include "platform/crypto.h"
 
 namespace quarvel {
-namespace {
-
-bool startsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-
-}  // namespace
 
 std::string QORStr::RT_Size(std::string_view s, double p) { return fmt::format("<size={:g}%>{}</size>", p, s); }
 std::string QORStr::RT_Color(std::string_view s, std::string_view p) {
@@ -27,11 +23,10 @@ std::string QORStr::Rep(std::string_view str, std::string_view ra, std::string_v
   return text.append(str);
 }
 
-int QORStr::length(std::string_view str) { return static_cast<int>(std::ranges::count_if(str, startsCharacter)); }
+int QORStr::length(std::string_view str) { return static_cast<int>(characterCount(str)); }
 
 std::string QORStr::MaxSubstring(std::string_view str, int maxLen) {
-  int characters = 0;
-  return {str.begin(), std::ranges::find_if(str, [&](char c) { return startsCharacter(c) && characters++ >= maxLen; })};
+  return std::string(firstCharacters(str, std::max(maxLen, 0)));
 }
 
 std::string QORStr::GetMD5HashString(std::string_view text) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quarvel {
+
+class Text;
+
+// The storage-full window. It works before the saves are read, and so speaks the device's language.
+class ErrorInfoPopWindow : public Component {
+ public:
+  static inline ErrorInfoPopWindow* inst = nullptr;
+
+  Text* setumeiText = nullptr;  // the explanation
+
+  void Init() { inst = this; }
+  void DiskFullError();
+};
+
+// The error messages that any part of the game may raise.
+struct ErrorInfoPop {
+  static void DiskFullError();
+  // Asks the player to connect to the internet.
+  static void NetErrorSmall();
+};
+
+}  // namespace quarvel
