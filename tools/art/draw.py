@@ -76,15 +76,19 @@ def _shape(element, points, fill, line=LINE, ink=INK, opacity=1, cel=False):
     gradients = {}
     if cel and isinstance(fill, str):
         fill = _cel(fill, points)
-    if isinstance(fill, Gradient):
-        name, markup = fill.definition()
+
+    def paint(value):
+        if not isinstance(value, Gradient):
+            return value or "none"
+        name, markup = value.definition()
         gradients[name] = markup
-        fill = f"url(#{name})"
-    style = f' fill="{fill or "none"}"'
+        return f"url(#{name})"
+
+    style = f' fill="{paint(fill)}"'
     if not line:
         style += ' stroke="none"'
     else:
-        style += f' stroke="{ink}"' * (ink != INK) + f' stroke-width="{num(line, 2)}"' * (line != LINE)
+        style += f' stroke="{paint(ink)}"' * (ink != INK) + f' stroke-width="{num(line, 2)}"' * (line != LINE)
     if opacity != 1:
         style += f' opacity="{num(opacity, 2)}"'
     r = line / 2

@@ -12,7 +12,7 @@ def slime(look):
                 [stroke("M1-68Q3-77 10-79", FOREST, 2.5), ball(0, -63, 8, 8, RED), shine(-3, -66, 2.4, 1.5)], None, None)
     return Monster([solid("M-36-12C-38-42-22-58 1-58C24-58 38-42 37-12Q47-8 42-2Q36 1 26-1Q18 2 6 0Q-10 2-22-1Q-36 2-42-2Q-46-9-36-12Z", c),
                     shine(-17, -44, 9, 4.5, -42), dot(-27, -31, 2.4, WHITE, 0.6), dot(-21, -13, 3.6, light(c)), dot(-12, -8, 2, light(c)),
-                    eyes(10, -32, 11, 7, look), cheeks(10, -21, 19, c), mouth(11, -20, 8, look), toppings[look.rank]], (0, -54, 1), (0, -40))
+                    eyes(10, -32, 11, 7, look), cheeks(10, -21, 19, c), mouth(11, -20, 8, look), toppings[look.rank]], (0, -54, 1))
 
 
 def mushroom(look):
@@ -98,7 +98,7 @@ def harpy(look):
 
 def dragon(look):
     c, belly = look.colour, look.accent
-    return Monster([group(bat_wing(belly, shade(c)), at=(-8, -50), scale=(-1.15, 1.25)), solid("M-14-8Q-44-2-47-32Q-36-20-16-32Z", c), path("M-53-29L-49-44L-39-32Z", belly),
+    return Monster([group(bat_wing(belly, shade(c)), at=(-8, -50), scale=(-1.15, 1.25)), path("M-52-24L-47-42L-36-28Z", belly), solid("M-14-6Q-46-2-47-28L-41-30Q-36-20-16-32Z", c),
                     ball(17, -5, 10, 5, shade(c)), ball(-1, -27, 23, 24, c), path("M4-44Q24-40 19-16Q12-3 0-6Q-4-24 4-44Z", belly), stroke("M2-31H19M1-22H19M2-13H15", shade(belly), 1.5),
                     ball(-12, -14, 11, 11, c), ball(-8, -5, 11, 5, c), tube("M-5-34L5-29", c, 5.5),
                     solid("M2-76Q-8-80-13-94Q4-92 11-80Z", BONE), solid("M16-80Q14-88 16-96Q26-88 25-77Z", BONE), path("M-6-70L-18-68L-10-61L-17-54L-4-52Z", belly),

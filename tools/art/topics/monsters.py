@@ -33,7 +33,13 @@ FAMILIES = {
 
 # (headgear, which colour pair, size next to an ordinary one); the king comes first.
 BOSSES = [(crown, 0, 1.7), (horned_helm, 3, 1.32), (warlock_hat, 2, 1.24), (pirate_hat, 1, 1.2), (war_feathers, 0, 1.15)]
-MAX_WIDTH, MAX_CHAMPION_WIDTH, MAX_HEIGHT = 100, 80, 104
+MAX_ORDINARY_WIDTH, MAX_CHAMPION_WIDTH, MAX_KING_WIDTH = 66, 80, 100
+MAX_HEIGHT = 104
+
+
+def _width(art):
+    left, _, right, _ = art.bounds()
+    return right - left
 
 
 def _standing(art, width):
@@ -53,11 +59,14 @@ def _boss(monster, headgear, is_king):
 
 def sprites():
     for name, (drawing, width, colours) in FAMILIES.items():
-        for rank in range(3):
-            yield f"monsters/{name}/{rank}", _standing(group(drawing(Look(*colours[rank], rank, fierce=rank == 2)).art), width)
+        variants = [group(drawing(Look(*colours[rank], rank, fierce=rank == 2)).art) for rank in range(3)]
+        # One scale for the family, so that a wide weapon does not shrink its bearer.
+        scale = (width + 0.5) / min(map(_width, variants))
+        for rank, art in enumerate(variants):
+            yield f"monsters/{name}/{rank}", _standing(art, min(MAX_ORDINARY_WIDTH, _width(art) * scale))
         for number, (headgear, pair, size) in enumerate(BOSSES):
             is_king = number == 0
-            monster = drawing(Look(*colours[pair], 4 if is_king else 3, fierce=True))
-            widest = MAX_WIDTH if is_king else MAX_CHAMPION_WIDTH
-            yield f"monsters/{name}/boss_{number}", _standing(_boss(monster, headgear, is_king), min(widest, max(60, width * size)))
+            art = _boss(drawing(Look(*colours[pair], 4 if is_king else 3, fierce=True)), headgear, is_king)
+            widest = MAX_KING_WIDTH if is_king else MAX_CHAMPION_WIDTH
+            yield f"monsters/{name}/boss_{number}", _standing(art, min(widest, max(60, _width(art) * scale * size)))
     yield "monsters/mimic", _standing(creatures.mimic(), 60)
