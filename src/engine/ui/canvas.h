@@ -28,6 +28,7 @@ class Canvas : public Component {
 
  private:
   void onAttach() override;
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
   void fitToScreen();

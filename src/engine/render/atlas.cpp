@@ -1,0 +1,98 @@
+#include "engine/render/atlas.h"
+
+#include <cmath>
+
+#include "engine/render/sprite.h"
+
+namespace quarvel {
+namespace {
+
+constexpr int kPageSize = RenderBackend::kPageSize;
+constexpr int kLargestSide = 2560;
+constexpr size_t kMostPages = 3;
+
+// Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
+Bitmap padded(const Bitmap& bitmap) {
+  Bitmap result(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < result.height; ++y) {
+    const Rgba* row = &bitmap.at(0, std::clamp(y - 1, 0, bitmap.height - 1));
+    std::copy_n(row, bitmap.width, &result.at(1, y));
+    result.at(0, y) = row[0];
+    result.at(result.width - 1, y) = row[bitmap.width - 1];
+  }
+  return result;
+}
+
+void makeGrey(Bitmap& bitmap) {
+  for (Rgba& pixel : bitmap.pixels) {
+    pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+  }
+}
+
+}  // namespace
+
+Atlas::Region Atlas::sprite(const Sprite* sprite, bool greyscale) {
+  if (!sprite) {
+    if (!white_) white_ = pack(Bitmap(2, 2, {255, 255, 255, 255}));
+    return *white_;
+  }
+  const size_t slot = static_cast<size_t>(sprite->index) * 2 + greyscale;
+  if (slot >= sprites_.size()) sprites_.resize(slot + 1);
+  if (!sprites_[slot]) {
+    const float density = std::min(sprite->density, kLargestSide / std::max(sprite->size.x, sprite->size.y));
+    const auto pixels = [density](float units) { return std::max(1, static_cast<int>(std::lround(units * density))); };
+    Bitmap bitmap = backend_.rasterise(*sprite, pixels(sprite->size.x), pixels(sprite->size.y));
+    if (greyscale) makeGrey(bitmap);
+    sprites_[slot] = pack(bitmap);
+  }
+  return *sprites_[slot];
+}
+
+const Atlas::Glyph& Atlas::glyph(const GlyphKey& key) {
+  const uint64_t id = uint64_t{key.character} | uint64_t{key.pixelSize} << 24 | uint64_t{key.outlinePixels} << 40 |
+                      static_cast<uint64_t>(key.script) << 48 | uint64_t{key.bold} << 56;
+  const auto [entry, isNew] = glyphs_.try_emplace(id);
+  if (isNew) {
+    const auto [bitmap, left, top] = Fonts::source().rasterise(key);
+    if (!bitmap.pixels.empty()) {
+      entry->second = {pack(bitmap), {{left, top - bitmap.height}, {left + bitmap.width, top}}};
+    }
+  }
+  return entry->second;
+}
+
+Atlas::Region Atlas::pack(const Bitmap& bitmap) {
+  const Bitmap framed = padded(bitmap);
+  Shelf& shelf = shelfFor(framed.width, framed.height);
+  backend_.upload(shelf.page, shelf.used, shelf.y, framed);
+  const Vec2 corner(shelf.used + 1, shelf.y + 1);
+  shelf.used += framed.width;
+  return {shelf.page, {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}};
+}
+
+Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+  for (Shelf& shelf : shelves_) {
+    const bool snug = shelf.height >= height && shelf.height <= height + height / 2 + 16;
+    if (snug && shelf.used + width <= kPageSize) return shelf;
+  }
+  height = (height + 15) / 16 * 16;
+  auto page = std::find_if(pageHeights_.begin(), pageHeights_.end(),
+                           [height](int taken) { return taken + height <= kPageSize; });
+  if (page == pageHeights_.end()) page = pageHeights_.insert(page, 0);
+  const int y = std::exchange(*page, *page + height);
+  return shelves_.emplace_back(Shelf{static_cast<int>(page - pageHeights_.begin()), y, height, 0});
+}
+
+void Atlas::clear() {
+  shelves_.clear();
+  pageHeights_.clear();
+  white_.reset();
+  sprites_.clear();
+  glyphs_.clear();
+}
+
+void Atlas::clearIfCrowded() {
+  if (pageHeights_.size() > kMostPages) clear();
+}
+
+}  // namespace quarvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/backend.h"
+#include "engine/text/fonts.h"
+
+namespace quarvel {
+
+// Packs sprites and glyphs into shared pages as they are first drawn, so that a whole frame takes few draw calls.
+// It is only a cache: when it has grown too large it is emptied, and fills again with what is still in use.
+class Atlas {
+ public:
+  struct Region {
+    int page = 0;
+    Rect uv;  // `min` is the picture's top left corner.
+  };
+  struct Glyph {
+    Region region;
+    Rect box;  // In pixels from the pen, y up; empty for a blank.
+  };
+
+  explicit Atlas(RenderBackend& backend) : backend_(backend) {}
+
+  // Null is plain white.
+  Region sprite(const Sprite* sprite, bool greyscale);
+  const Glyph& glyph(const GlyphKey& key);
+
+  // Only between frames.
+  void clear();
+  void clearIfCrowded();
+
+ private:
+  // A row of pictures of about one height.
+  struct Shelf {
+    int page, y, height, used;
+  };
+
+  Region pack(const Bitmap& bitmap);
+  Shelf& shelfFor(int width, int height);
+
+  RenderBackend& backend_;
+  std::vector<Shelf> shelves_;
+  std::vector<int> pageHeights_;  // How much of each page the shelves take.
+  std::optional<Region> white_;
+  std::vector<std::optional<Region>> sprites_;  // Two to a sprite: in colour and in grey.
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+};
+
+}  // namespace quarvel

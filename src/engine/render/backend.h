@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render/bitmap.h"
+
+namespace quarvel {
+
+class Sprite;
+
+// One frame, ready for a graphics card. Positions are pixels of the picture from its top left.
+struct DrawList {
+  struct Vertex {
+    Vec2 position;
+    Rgba color;
+    Vec2 uv;
+  };
+  // A run of triangles that one draw call can take.
+  struct Batch {
+    int page;
+    bool additive;
+    Rect clip;
+    int first;
+    int count;
+  };
+
+  Rgba background;
+  std::vector<Vertex> vertices;  // Three to a triangle.
+  std::vector<Batch> batches;
+};
+
+// Where the atlas pages are kept and draw lists end up: the window, or the driver's picture in memory.
+class RenderBackend {
+ public:
+  static constexpr int kPageSize = 4096;
+
+  virtual ~RenderBackend() = default;
+
+  virtual Bitmap rasterise(const Sprite& sprite, int width, int height) = 0;
+  // Pages are numbered from 0 and come into being when first written to.
+  virtual void upload(int page, int x, int y, const Bitmap& bitmap) = 0;
+  virtual void draw(const DrawList& list) = 0;
+};
+
+}  // namespace quarvel

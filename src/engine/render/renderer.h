@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/painter.h"
+
+namespace quarvel {
+
+class SpriteRenderer;
+
+// Turns the scene into a draw list: the sprites that the main camera sees and the canvases, in sorting order.
+class Renderer {
+ public:
+  explicit Renderer(RenderBackend& backend) : backend_(backend), atlas_(backend), painter_(atlas_, list_) {}
+
+  // For a picture of that many pixels. The list is valid until the next call.
+  const DrawList& build(Vec2 pictureSize);
+  void render(Vec2 pictureSize) { backend_.draw(build(pictureSize)); }
+
+  Atlas& atlas() { return atlas_; }
+
+ private:
+  void paintUi(const GameObject& object, Painter::State state);
+
+  RenderBackend& backend_;
+  Atlas atlas_;
+  DrawList list_;
+  Painter painter_;
+  std::vector<const SpriteRenderer*> sprites_;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,185 @@
+#include "engine/text/layout.h"
+
+#include <cmath>
+
+#include "engine/lasting.h"
+#include "engine/render/sprite.h"
+
+namespace quarvel {
+namespace {
+
+// In em.
+constexpr float kAscent = 0.99f;
+constexpr float kDescent = 0.25f;
+constexpr float kSpriteHeight = 1.16f;
+constexpr float kTabWidth = 2;
+
+constexpr float kSlack = 0.5f;  // Canvas units by which a text may exceed its box and still count as fitting.
+constexpr float kShrinkStep = 0.95f;
+constexpr char32_t kEllipsis = U'…';
+
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；？！ー～…）」』】〕〉》］｝”’％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;!?)]}%»";
+constexpr std::u32string_view kNeverLast = U"（「『【〔〈《［｛“‘([{«¿¡";
+
+bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == U'　' || c == U'\u200b'; }
+
+// Kana, Han and their punctuation: written without spaces. Korean is not; it wraps at its spaces.
+bool isIdeographic(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFF9F) || c >= 0x20000;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  if (isSpace(after) || kNeverFirst.find(after) != std::u32string_view::npos) return false;
+  if (kNeverLast.find(before) != std::u32string_view::npos) return false;
+  return isSpace(before) || isIdeographic(before) || isIdeographic(after);
+}
+
+bool isInvisible(const StyledCharacter& c) {
+  return !c.sprite && (c.character < ' ' || c.character == U'\u200b' || c.character == U'\ufeff');
+}
+
+struct Line {
+  size_t begin = 0, end = 0;
+  float width = 0;    // Without trailing spaces.
+  float largest = 0;  // The largest font size in it.
+};
+
+// Breaks one text into lines at a given font size. One is kept for all texts, so its buffers are reused.
+class Typesetter {
+ public:
+  void layOut(std::string_view text, const TextStyle& style, Vec2 box, TextLayout& layout) {
+    style_ = style;
+    box_ = box;
+    parseMarkup(text, style.fontSize, characters_);
+    for (StyledCharacter& c : characters_) c.bold |= style.bold;
+
+    fontSize_ = style.fontSize;
+    breakLines();
+    while ((!fits() || splitWord_) && style.minFontSize > 0 && fontSize_ > style.minFontSize) {
+      fontSize_ = std::max(fontSize_ * kShrinkStep, style.minFontSize);
+      breakLines();
+    }
+    layout.overflows = !fits();
+    if (layout.overflows && style.ellipsis) cutShort();
+    place(layout);
+  }
+
+ private:
+  float advance(const StyledCharacter& c, float penX) const {
+    const float size = fontSize_ * c.size;
+    if (c.sprite) return size * kSpriteHeight * c.sprite->size.x / c.sprite->size.y;
+    if (c.character == '\t') return kTabWidth * fontSize_ - std::fmod(penX, kTabWidth * fontSize_);
+    return isInvisible(c) ? 0 : size * Fonts::advance(c.character, c.bold);
+  }
+
+  Line measure(size_t begin, size_t end) const {
+    Line line{begin, end};
+    float pen = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const StyledCharacter& c = characters_[i];
+      pen += advance(c, pen);
+      if (!isSpace(c.character) && !isInvisible(c)) line.width = pen;
+      // A line break sets the height only of an empty line.
+      if (c.character != '\n' || i == begin) line.largest = std::max(line.largest, fontSize_ * c.size);
+    }
+    return line;
+  }
+
+  size_t endOfLine(size_t begin) {
+    size_t lastChance = begin;
+    float pen = 0;
+    for (size_t i = begin; i < characters_.size(); ++i) {
+      const char32_t c = characters_[i].character;
+      if (c == '\n') return i + 1;
+      if (!style_.wrap) continue;
+      if (i > begin && mayBreakBetween(characters_[i - 1].character, c)) lastChance = i;
+      pen += advance(characters_[i], pen);
+      if (pen <= box_.x + kSlack || i == begin || isSpace(c)) continue;
+      if (lastChance > begin) return lastChance;
+      splitWord_ = true;
+      return i;
+    }
+    return characters_.size();
+  }
+
+  void breakLines() {
+    lines_.clear();
+    splitWord_ = false;
+    for (size_t begin = 0; begin < characters_.size(); begin = lines_.back().end) {
+      lines_.push_back(measure(begin, endOfLine(begin)));
+    }
+  }
+
+  float gap() const { return style_.lineSpacing * 0.01f * fontSize_; }
+
+  Vec2 size() const {
+    Vec2 total(0, lines_.empty() ? 0 : -gap());
+    for (const Line& line : lines_) {
+      total = {std::max(total.x, line.width), total.y + (kAscent + kDescent) * line.largest + gap()};
+    }
+    return total;
+  }
+
+  // The blank above the first line's ink and below the last one's may stick out.
+  bool fitsHeight() const { return size().y - (kAscent + kDescent - 1) * fontSize_ <= box_.y + kSlack; }
+  bool fits() const { return lines_.empty() || (size().x <= box_.x + kSlack && fitsHeight()); }
+
+  void cutShort() {
+    const size_t allLines = lines_.size();
+    while (lines_.size() > 1 && !fitsHeight()) lines_.pop_back();
+    for (Line& line : lines_) {
+      if (line.width <= box_.x + kSlack && !(&line == &lines_.back() && lines_.size() < allLines)) continue;
+      size_t last = line.begin;
+      float pen = 0;
+      for (; last + 1 < line.end; ++last) {
+        pen += advance(characters_[last], pen);
+        if (pen + fontSize_ * characters_[last + 1].size * Fonts::advance(kEllipsis, style_.bold) > box_.x) break;
+      }
+      characters_[last].character = kEllipsis;
+      characters_[last].sprite = nullptr;
+      line = measure(line.begin, last + 1);
+    }
+  }
+
+  void place(TextLayout& layout) const {
+    layout.characters.clear();
+    layout.size = size();
+    layout.fontSize = fontSize_;
+    // Both kinds of alignment count 0, 1, 2 from one edge to the other.
+    const auto share = [](auto alignment) { return 0.5f * static_cast<float>(alignment); };
+    float top = (layout.size.y - box_.y) * share(style_.verticalAlign);
+    layout.bounds = {{box_.x, top - layout.size.y}, {0, top}};
+    for (const Line& line : lines_) {
+      const float left = (box_.x - line.width) * share(characters_[line.begin].align.value_or(style_.align));
+      layout.bounds.min.x = std::min(layout.bounds.min.x, left);
+      layout.bounds.max.x = std::max(layout.bounds.max.x, left + line.width);
+      float pen = 0;
+      for (size_t i = line.begin; i < line.end; ++i) {
+        const StyledCharacter& c = characters_[i];
+        const float width = advance(c, pen);
+        if (!isInvisible(c)) {
+          layout.characters.push_back({c, {left + pen, top - kAscent * line.largest}, fontSize_ * c.size, width});
+        }
+        pen += width;
+      }
+      top -= (kAscent + kDescent) * line.largest + gap();
+    }
+  }
+
+  TextStyle style_;
+  Vec2 box_{0};
+  float fontSize_ = 0;
+  std::vector<StyledCharacter> characters_;
+  std::vector<Line> lines_;
+  bool splitWord_ = false;
+};
+
+}  // namespace
+
+void layOutText(std::string_view text, const TextStyle& style, Vec2 box, TextLayout& layout) {
+  lasting<Typesetter>().layOut(text, style, box, layout);
+}
+
+}  // namespace quarvel
