@@ -25,8 +25,9 @@ def _stars():
 
 
 def _moon():
+    """Off centre, because the middle of this sprite is kept behind the tower."""
     craters = [ellipse(x, y, r, r * 0.9, SAND, line=0, opacity=0.7) for x, y, r in ((50, -56, 24), (84, 14, 15), (-46, 48, 28), (34, 72, 13), (-52, -48, 12), (4, -2, 9))]
-    return sprite(320, 320, glow(0, 0, 160, CREAM, 1), ball(0, 0, 128, 128, CREAM, line=0), craters, view=(-160, -160, 320, 320), density=1)
+    return sprite(380, 380, glow(322, 58, 58, WHITE, 1), group(dot(0, 0, 128, WHITE), craters, at=(322, 58), scale=0.24), density=1.5)
 
 
 def _sun_rays():
@@ -90,17 +91,39 @@ def _forest():
     return sprite(480, 210, back, rect(0, 84, 480, 126, shade(FOREST, 0.15), line=0), front, pivot=FOOT)
 
 
+def _burrow():
+    """A mole asleep under its quilt."""
+    hollow = shade(BROWN, 0.45)
+    return group(stroke("M-30 4Q-62 6-64-18T-92-44", hollow, 15), path("M-42 20Q-48-28 0-28Q48-28 42 20Z", hollow, line=0), glow(24, -4, 24, GOLD, 0.7),
+                 ellipse(-20, 14, 13, 6, CREAM, line=1.2), ball(-15, 5, 11, 10, IRON, line=1.2), circle(-18, 9, 2.6, PINK, line=1), stroke("M-24 3q2 2.4 4 0M-15 3q2 2.4 4 0", INK, 1.1),
+                 solid("M-8 20Q-10 0 4 1Q20 2 21 20Z", TEAL, line=1.2), dot(2, 8, 2, CREAM), dot(12, 13, 2, CREAM), dot(0, 16, 2, CREAM),
+                 rect(28, 9, 5, 11, CREAM, 1, line=1), path("M30.5 8q-5-3 0-9q5 6 0 9Z", YELLOW, line=0), stroke("M-12-13h4l-4 5h4M-3-21h5l-5 6h5", CREAM, 1.2))
+
+
+def _fossil():
+    colour = mix(BONE, BROWN, 0.25)
+    ribs = "".join(f"M{x} {y}q-5 {length / 2} 1 {length}" for x, y, length in ((-22, -4, 11), (-12, -8, 18), (-2, -9, 21), (8, -8, 19), (17, -6, 13)))
+    return group(stroke("M-58-12Q-46 8-26-2Q0-16 30-3", colour, 4), stroke(ribs, colour, 3), path("M28-12L22-24L36-16Q48-17 50-9L64-6V1H44L60 7L57 11L31 6Z", colour, line=1, ink=colour),
+                 dot(41, -8, 3.4, BROWN), rotate=-8)
+
+
+def _foundation():
+    colour = mix(STONE, BROWN, 0.25)
+    return [block(240 + 42 * (i - count / 2), y, 41, 19, colour, 4, line=1.2, ink=shade(BROWN)) for y, count in ((12, 8), (32, 7)) for i in range(count)]
+
+
 def _ground():
     chance = random.Random(11)
     soil = linear(0, 0, 0, 360, (0, "#b57b48"), (1, "#5f3c3c"))
     strata = [path(f"M0 {y}q60-16 120 0t120 0t120 0t120 0V360H0Z", PLUM, line=0, opacity=0.1) for y in (74, 150, 236)]
     pebbles = [ball(x + chance.uniform(0, 44), y + chance.uniform(0, 40), r := chance.uniform(3.5, 9), r * 0.7, mix(STONE, BROWN, chance.uniform(0.15, 0.6)), line=1, ink=BROWN)
-               for y in range(36, 330, 58) for x in range(0, 480, 68)]
-    bone = group(puffs([(-11, -3, 3.4), (-11, 3, 3.4), (11, -3, 3.4), (11, 3, 3.4)], BONE, 1, BROWN), rect(-11, -2.4, 22, 4.8, BONE, line=0), at=(96, 88), rotate=-24)
-    gems = [group(path("M0-9L6-2L0 9L-6-2Z", colour, line=1.2), sparkle(-3, -4, 4), at=place, rotate=20) for colour, place in ((SKY, (384, 92)), (PINK, (236, 150)), (GOLD, (50, 208)))]
+               for y in range(36, 330, 58) for x in range(0, 480, 68) if y != 94]
+    roots = stroke("M24 14q6 22-4 40M26 32l12 12M50 14q-4 12 4 22M452 14q-8 24 4 44M449 34l-13 12", shade(BROWN, 0.1), 2.4)
+    bone = group(puffs([(-11, -3, 3.4), (-11, 3, 3.4), (11, -3, 3.4), (11, 3, 3.4)], BONE, 1, BROWN), rect(-11, -2.4, 22, 4.8, BONE, line=0), at=(410, 216), rotate=-24)
+    gems = [group(path("M0-9L6-2L0 9L-6-2Z", colour, line=1.2), sparkle(-3, -4, 4), at=place, rotate=20) for colour, place in ((SKY, (440, 84)), (PINK, (236, 172)), (GOLD, (50, 208)))]
     turf = "M-6 0.7H490V15" + "q-8 12-16 0q-7 8-15 0" * 16 + "Z"
     flowers = [[star(x, y, 3.2, 2, 5, colour, line=0), dot(x, y, 1.1, ORANGE)] for x, y, colour in zip(range(18, 480, 44), [9, 12, 8] * 4, [WHITE, YELLOW, PINK, WHITE] * 3)]
-    return sprite(480, 360, rect(0, 2, 480, 360, soil, line=0), strata, pebbles, bone, gems, group(path(turf, INK, line=0, opacity=0.2), at=(0, 5)),
+    return sprite(480, 360, rect(0, 2, 480, 360, soil, line=0), strata, pebbles, roots, bone, gems, _foundation(), group(_burrow(), at=(132, 118)), group(_fossil(), at=(346, 116)), group(path(turf, INK, line=0, opacity=0.2), at=(0, 5)),
                   path(turf, GREEN, line=1.4), rect(0, 1.4, 480, 4, LIME, line=0), flowers, pivot=(0.5, 1))
 
 

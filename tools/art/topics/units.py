@@ -48,7 +48,7 @@ SOLDIERS = {
     "treasure hunter": Figure([short_hair(RED), brimmed_hat(TAN)], "tunic", CREAM, BROWN,
                               group(tube("M0 8V-28", WOOD, 2.6), path("M-17-22Q0-42 17-22Q0-30-17-22Z", STEEL)), back=PACK),
     "alchemist": Figure([spiky_hair(MINT), goggles()], "robe", WHITE, TEAL, flask(MAGENTA)),
-    "grappler": Figure([bald(SKIN_DARK), mohawk(RED), headband(WHITE)], "bare", SKIN_DARK, BLUE, fist(RED, 9), fist(RED), skin=SKIN_DARK, boots=RED, stern=True),
+    "grappler": Figure([bald(SKIN_DARK), mohawk(TEAL)], "bare", SKIN_DARK, BLUE, fist(RED, 9), fist(RED), skin=SKIN_DARK, boots=RED, stern=True),
     "paladin": Figure([open_helm(GOLD, WHITE), crest(WHITE)], "armour", GOLD, WHITE, hammer(), kite_shield(WHITE), cape=BLUE, boots=TAN),
     "samurai": Figure([short_hair(COAL), kabuto(CRIMSON)], "armour", CRIMSON, COAL, katana(), boots=COAL, stern=True),
     "crusader": Figure([bucket_helm(SILVER)], "tunic", WHITE, RED, sword(length=42, width=5.5), kite_shield(WHITE, RED), cape=RED, boots=IRON),
@@ -93,5 +93,5 @@ def sprites():
     kinds = {f"{number:02}": figure for number, figure in enumerate(SOLDIERS.values())} | HEROES
     for kind, figure in kinds.items():
         for frame, pose in enumerate(POSES):
-            yield f"units/{kind}/{frame}", sprite(52, 46, posed(figure, pose), view=(-52, -92, 104, 92), pivot=(0.5, 0), density=DENSITY.get(kind))
+            yield f"units/{kind}/{frame}", sprite(60, 46, posed(figure, pose), view=(-60, -92, 120, 92), pivot=(0.5, 0), density=DENSITY.get(kind))
         yield f"units/{kind}/10", sprite(48, 48, fitted(posed(figure, STANDING), 0.5, 0.5, 47, 47), density=4)
