@@ -115,7 +115,7 @@ def _trace(d):
             here = start
             continue
         for i in range(0, len(values), _ARGUMENTS[command]):
-            args = values[i:i + _ARGUMENTS[command]]
+            args = values[i : i + _ARGUMENTS[command]]
             ox, oy = here if letter.islower() else (0, 0)
             if command == "H":
                 controls = [(args[0] + ox, here[1])]
@@ -149,7 +149,9 @@ def circle(x, y, radius, fill, **style):
 
 
 def rect(x, y, w, h, fill, radius=0, **style):
-    element = f'rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}"' + f' rx="{num(radius)}"' * (radius > 0)
+    element = f'rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}"' + f' rx="{num(radius)}"' * (
+        radius > 0
+    )
     return _shape(element, [(x, y), (x + w, y), (x, y + h), (x + w, y + h)], fill, **style)
 
 
@@ -204,8 +206,13 @@ def star(x, y, outer, inner, tips, fill, **style):
 
 def sparkle(x, y, radius, colour=WHITE, line=0, **style):
     r, q = radius, radius * 0.14
-    return path(f"M{x} {y - r}Q{x + q} {y - q} {x + r} {y}Q{x + q} {y + q} {x} {y + r}Q{x - q} {y + q} {x - r} {y}"
-                f"Q{x - q} {y - q} {x} {y - r}Z", colour, line=line, **style)
+    return path(
+        f"M{x} {y - r}Q{x + q} {y - q} {x + r} {y}Q{x + q} {y + q} {x} {y + r}Q{x - q} {y + q} {x - r} {y}"
+        f"Q{x - q} {y - q} {x} {y - r}Z",
+        colour,
+        line=line,
+        **style,
+    )
 
 
 def puffs(circles, fill, line=LINE, ink=INK):
@@ -236,8 +243,11 @@ def group(*parts, at=(0, 0), rotate=0, scale=1, about=(0, 0), opacity=1):
     a, b, c, d = sx * cos, sx * sin, -sy * sin, sy * cos
     e = at[0] + about[0] - a * about[0] - c * about[1]
     f = at[1] + about[1] - b * about[0] - d * about[1]
-    steps = [f"translate({num(e)} {num(f)})" * bool(e or f), f"rotate({num(rotate)})" * bool(rotate),
-             f"scale({num(sx, 3)} {num(sy, 3)})" * ((sx, sy) != (1, 1))]
+    steps = [
+        f"translate({num(e)} {num(f)})" * bool(e or f),
+        f"rotate({num(rotate)})" * bool(rotate),
+        f"scale({num(sx, 3)} {num(sy, 3)})" * ((sx, sy) != (1, 1)),
+    ]
     attributes = f' transform="{"".join(steps)}"' * any(steps) + f' opacity="{num(opacity, 2)}"' * (opacity != 1)
     if attributes and svg:
         svg = f"<g{attributes}>{svg}</g>"
@@ -254,7 +264,9 @@ def fitted(art, x, y, w, h):
     """The art scaled evenly to fill the box, and centred in it."""
     left, top, right, bottom = art.bounds()
     cx, cy = (left + right) / 2, (top + bottom) / 2
-    return group(art, scale=min(w / (right - left), h / (bottom - top)), about=(cx, cy), at=(x + w / 2 - cx, y + h / 2 - cy))
+    return group(
+        art, scale=min(w / (right - left), h / (bottom - top)), about=(cx, cy), at=(x + w / 2 - cx, y + h / 2 - cy)
+    )
 
 
 def sprite(width, height, *parts, view=None, pivot=None, slices=None, density=None):
@@ -273,5 +285,7 @@ def sprite(width, height, *parts, view=None, pivot=None, slices=None, density=No
         left, top, w, h = view
         art = group(group(art, at=(-left, -top)), scale=(width / w, height / h))
     definitions = f"<defs>{''.join(art.gradients.values())}</defs>\n" if art.gradients else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" {root}>\n{definitions}'
-            f'<g stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round" stroke-linecap="round">{art.svg}</g>\n</svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" {root}>\n{definitions}'
+        f'<g stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round" stroke-linecap="round">{art.svg}</g>\n</svg>\n'
+    )

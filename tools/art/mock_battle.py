@@ -10,7 +10,13 @@ from raster import PIXELS_PER_WORLD_UNIT, load
 
 FLOOR_HEIGHT = 128
 ENEMY_PLACES = {1: [90], 2: [0, 90], 3: [-50, 20, 90]}
-CAST = [["slime/0", "slime/2"], ["mushroom/0", "mushroom/1"], ["goblin/0", "bat/0"], ["wolf/0", "ghost/0"], ["dragon/boss_0"]]
+CAST = [
+    ["slime/0", "slime/2"],
+    ["mushroom/0", "mushroom/1"],
+    ["goblin/0", "bat/0"],
+    ["wolf/0", "ghost/0"],
+    ["dragon/boss_0"],
+]
 
 
 class Screen:
@@ -20,7 +26,9 @@ class Screen:
 
     def put(self, name, x, y, scale=1, flip=False, tint=(1, 1, 1, 1)):
         image, (pivot_x, pivot_y) = load(name, PIXELS_PER_WORLD_UNIT * scale)
-        image = ImageChops.multiply(image, Image.new("RGBA", image.size, tuple(round(255 * channel) for channel in tint)))
+        image = ImageChops.multiply(
+            image, Image.new("RGBA", image.size, tuple(round(255 * channel) for channel in tint))
+        )
         left = 360 + x * PIXELS_PER_WORLD_UNIT - pivot_x * image.width
         top = 640 - (y - self.camera_y) * PIXELS_PER_WORLD_UNIT - (1 - pivot_y) * image.height
         self.image.alpha_composite(ImageOps.mirror(image) if flip else image, (round(left), round(top)))
@@ -67,7 +75,9 @@ def draw_fight(screen, index, chance):
         screen.put(f"monsters/{name}", x * way, y, flip=way > 0)
     front = ENEMY_PLACES[len(monsters)][0]
     for x in range(-126, front - 30, 29):
-        kind = chance.choice(["hero", f"{chance.randrange(32):02}", f"{chance.randrange(32):02}", f"{chance.randrange(32):02}"])
+        kind = chance.choice(
+            ["hero", f"{chance.randrange(32):02}", f"{chance.randrange(32):02}", f"{chance.randrange(32):02}"]
+        )
         hit = x + 29 >= front - 30
         screen.put(f"units/{kind}/{7 if hit else chance.randrange(3)}", x * way, y + 16 * hit, flip=way > 0)
     screen.number("damage", ["4", "8", "unit_en_0", "2", "6", "0"], front * way - 26, y + 56)

@@ -45,7 +45,7 @@ PANEL_LIGHT = "#35498a"
 
 def mix(a, b, amount):
     """The colour `amount` (0 to 1) of the way from a to b."""
-    channels = ((int(a[i:i + 2], 16), int(b[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(a[i : i + 2], 16), int(b[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in channels)
 
 

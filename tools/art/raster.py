@@ -11,8 +11,14 @@ PIXELS_PER_WORLD_UNIT = 1280 / 840
 
 
 class _Surface(ctypes.Structure):
-    _fields_ = [("flags", ctypes.c_uint32), ("format", ctypes.c_void_p), ("w", ctypes.c_int), ("h", ctypes.c_int),
-                ("pitch", ctypes.c_int), ("pixels", ctypes.c_void_p)]
+    _fields_ = [
+        ("flags", ctypes.c_uint32),
+        ("format", ctypes.c_void_p),
+        ("w", ctypes.c_int),
+        ("h", ctypes.c_int),
+        ("pitch", ctypes.c_int),
+        ("pixels", ctypes.c_void_p),
+    ]
 
 
 _sdl = ctypes.CDLL("libSDL2-2.0.so.0")

@@ -54,7 +54,9 @@ def main():
     parser.add_argument("--grey", action="store_true", help="without colour, as locked skills are shown")
     options = parser.parse_args()
     if options.patterns:
-        contact_sheet([name for pattern in options.patterns for name in sprite_names(pattern)], options).save(options.out)
+        contact_sheet([name for pattern in options.patterns for name in sprite_names(pattern)], options).save(
+            options.out
+        )
         return
     options.out.mkdir(parents=True, exist_ok=True)
     for folder in sorted(entry.name for entry in ART.iterdir() if entry.is_dir()):

@@ -53,20 +53,30 @@ POSES = [
 
 
 def _tunic(colour, trim):
-    return [solid("M-9-30H9Q13-18 13-9Q0-5-13-9Q-13-18-9-30Z", colour), stroke("M-10.5-14Q0-11 10.5-14", trim, 3.2)], dot(-3, -12.5, 2.4, GOLD)
+    return [
+        solid("M-9-30H9Q13-18 13-9Q0-5-13-9Q-13-18-9-30Z", colour),
+        stroke("M-10.5-14Q0-11 10.5-14", trim, 3.2),
+    ], dot(-3, -12.5, 2.4, GOLD)
 
 
 def _armour(colour, trim):
-    return ([path("M-11-16H11L14-7Q0-4-14-7Z", trim), solid("M-11-30H11Q14-20 10-13Q0-10-10-13Q-14-20-11-30Z", colour)],
-            star(-3, -19, 4.5, 2.6, 4, trim, line=0))
+    return (
+        [path("M-11-16H11L14-7Q0-4-14-7Z", trim), solid("M-11-30H11Q14-20 10-13Q0-10-10-13Q-14-20-11-30Z", colour)],
+        star(-3, -19, 4.5, 2.6, 4, trim, line=0),
+    )
 
 
 def _robe(colour, trim):
-    return [solid("M-8-30H8Q14-16 17-5Q0-1-16-5Q-13-16-8-30Z", colour), stroke("M-13.5-7Q0-3.5 14.5-7", trim, 2.6)], stroke("M-3-25L-4-7", trim, 3.4)
+    return [
+        solid("M-8-30H8Q14-16 17-5Q0-1-16-5Q-13-16-8-30Z", colour),
+        stroke("M-13.5-7Q0-3.5 14.5-7", trim, 2.6),
+    ], stroke("M-3-25L-4-7", trim, 3.4)
 
 
 def _bare(colour, trim):
-    return [solid("M-12-30H12Q14-20 10-12H-10Q-14-20-12-30Z", colour), path("M-11-15H11L13-6H-13Z", trim)], circle(-2, -13, 3.6, GOLD, line=1.4)
+    return [solid("M-12-30H12Q14-20 10-12H-10Q-14-20-12-30Z", colour), path("M-11-15H11L13-6H-13Z", trim)], circle(
+        -2, -13, 3.6, GOLD, line=1.4
+    )
 
 
 # Each gives (the garment, the details that show only from the front).
@@ -79,10 +89,17 @@ def _face(figure, mood):
     elif mood == "out":
         features = stroke("M-15 0l6 6m0-6l-6 6M-1 0l6 6m0-6l-6 6M-8 12h5", INK, 2)
     else:
-        features = [[[ellipse(x, 3, 2.9, 4.3, figure.eyes, line=0), dot(x - 0.9, 1.3, 1.3, WHITE)] for x in (-12, 2)],
-                    stroke("M-16-3L-9-1M6-3L-1-1M-7 11h4" if figure.stern else "M-7.5 10Q-5 12.5-2.5 10", INK, 1.6)]
+        features = [
+            [[ellipse(x, 3, 2.9, 4.3, figure.eyes, line=0), dot(x - 0.9, 1.3, 1.3, WHITE)] for x in (-12, 2)],
+            stroke("M-16-3L-9-1M6-3L-1-1M-7 11h4" if figure.stern else "M-7.5 10Q-5 12.5-2.5 10", INK, 1.6),
+        ]
     cheek = mix(figure.skin, BLUSH, 0.6)
-    return [ellipse(-3, 2, 16.5, 14.5, figure.skin), ellipse(7, 9, 3.4, 2.2, cheek, line=0), dot(-15, 9, 1.9, cheek), features]
+    return [
+        ellipse(-3, 2, 16.5, 14.5, figure.skin),
+        ellipse(7, 9, 3.4, 2.2, cheek, line=0),
+        dot(-15, 9, 1.9, cheek),
+        features,
+    ]
 
 
 def _arm(figure, shoulder, hand):
@@ -104,8 +121,13 @@ def posed(figure, pose):
         return [getattr(wear, name) for wear in figure.head]
 
     garment, details = BODIES[figure.body](figure.colour, figure.trim)
-    legs = [[tube(f"M{hip} {-11 - pose.lift}L{x} {y - 5}", shade(figure.boots), 4), ellipse(x - 1.5, y - 4, 5.6, 3.2, figure.boots)]
-            for hip, (x, y) in zip((-4, 4), pose.feet)]
+    legs = [
+        [
+            tube(f"M{hip} {-11 - pose.lift}L{x} {y - 5}", shade(figure.boots), 4),
+            ellipse(x - 1.5, y - 4, 5.6, 3.2, figure.boots),
+        ]
+        for hip, (x, y) in zip((-4, 4), pose.feet)
+    ]
     trailing = [figure.cape and _cape(figure.cape, pose.lift), figure.back, on_head(layer("behind"))]
     arms = [_arm(figure, -8, pose.hand), _arm(figure, 8, pose.other_hand)]
     hands = [circle(*point, 3.8, figure.skin, line=1.6) for point in (pose.hand, pose.other_hand)]
@@ -113,7 +135,14 @@ def posed(figure, pose):
         behind, before = [], [arms, garment, trailing, hands, on_head(layer("shell"), layer("top")), figure.companion]
     else:
         behind = [trailing, pose.armed and figure.companion]
-        before = [arms[0], garment, details, arms[1], on_head(layer("shell"), _face(figure, pose.face), layer("front"), layer("top")), hands]
+        before = [
+            arms[0],
+            garment,
+            details,
+            arms[1],
+            on_head(layer("shell"), _face(figure, pose.face), layer("front"), layer("top")),
+            hands,
+        ]
         if pose.armed:
             before += [group(figure.weapon, at=pose.hand, rotate=pose.swing), group(figure.offhand, at=pose.other_hand)]
     raised = (0, -pose.lift)

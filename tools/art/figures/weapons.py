@@ -10,8 +10,11 @@ def _blade(outline, ridge, colour):
 
 def sword(blade=SILVER, guard=GOLD, length=36, width=4.5):
     tip, w = -length, width
-    return group(tube("M0 6V-4", BROWN, 2.5), _blade(f"M{-w} -5V{tip + 7}L0 {tip}L{w} {tip + 7}V-5Z", f"M1.2 -7V{tip + 7}", blade),
-                 rect(-w - 4.5, -8, 2 * w + 9, 5, guard, 2.5))
+    return group(
+        tube("M0 6V-4", BROWN, 2.5),
+        _blade(f"M{-w} -5V{tip + 7}L0 {tip}L{w} {tip + 7}V-5Z", f"M1.2 -7V{tip + 7}", blade),
+        rect(-w - 4.5, -8, 2 * w + 9, 5, guard, 2.5),
+    )
 
 
 def dagger(blade=SILVER):
@@ -19,8 +22,11 @@ def dagger(blade=SILVER):
 
 
 def katana(grip=CRIMSON, length=44):
-    return group(tube("M0 8V-4", grip, 2.5), path(f"M-3-5Q-6 {-length * 0.6} 2 {-length}Q5 {-length + 4} 3 {-length + 12}Q1-18 3-5Z", WHITE),
-                 ellipse(0, -5, 6, 2.4, GOLD))
+    return group(
+        tube("M0 8V-4", grip, 2.5),
+        path(f"M-3-5Q-6 {-length * 0.6} 2 {-length}Q5 {-length + 4} 3 {-length + 12}Q1-18 3-5Z", WHITE),
+        ellipse(0, -5, 6, 2.4, GOLD),
+    )
 
 
 def rapier():
@@ -28,17 +34,28 @@ def rapier():
 
 
 def lance(colour=SILVER, band=GOLD):
-    return group(tube("M0 12V-6", BROWN, 3), solid("M-7-7L0-56L7-7Z", colour), stroke("M-3.5-18L3-22M-2-30L1.5-33", band, 2.4),
-                 rect(-9, -9, 18, 5, band, 2.5))
+    return group(
+        tube("M0 12V-6", BROWN, 3),
+        solid("M-7-7L0-56L7-7Z", colour),
+        stroke("M-3.5-18L3-22M-2-30L1.5-33", band, 2.4),
+        rect(-9, -9, 18, 5, band, 2.5),
+    )
 
 
 def spear(head=SILVER, flag=None):
-    return group(tube("M0 15V-42", WOOD, 2.5), flag and path("M-1-39Q-9-42-20-36L-13-32L-19-26Q-9-29-1-26Z", flag),
-                 solid("M0-60Q9-46 3-40H-3Q-9-46 0-60Z", head))
+    return group(
+        tube("M0 15V-42", WOOD, 2.5),
+        flag and path("M-1-39Q-9-42-20-36L-13-32L-19-26Q-9-29-1-26Z", flag),
+        solid("M0-60Q9-46 3-40H-3Q-9-46 0-60Z", head),
+    )
 
 
 def axe(head=STEEL):
-    return group(tube("M0 10V-36", WOOD, 3), solid("M2-31Q-7-31-12-39Q-24-25-12-11Q-7-20 2-20Z", head), path("M2-30L11-26L2-21Z", head))
+    return group(
+        tube("M0 10V-36", WOOD, 3),
+        solid("M2-31Q-7-31-12-39Q-24-25-12-11Q-7-20 2-20Z", head),
+        path("M2-30L11-26L2-21Z", head),
+    )
 
 
 def hammer(head=SILVER):
@@ -46,12 +63,21 @@ def hammer(head=SILVER):
 
 
 def club():
-    return group(solid("M-2.5 8Q-3-10-8-24Q-9-37 0-37Q9-37 8-24Q3-10 2.5 8Z", WOOD), dot(-2, -28, 1.6, BROWN), dot(3, -20, 1.4, BROWN))
+    return group(
+        solid("M-2.5 8Q-3-10-8-24Q-9-37 0-37Q9-37 8-24Q3-10 2.5 8Z", WOOD),
+        dot(-2, -28, 1.6, BROWN),
+        dot(3, -20, 1.4, BROWN),
+    )
 
 
 def bow():
-    return group(stroke("M3-22V20", CREAM, 1.4), tube("M3-22Q-3-20-5-10Q-8-1-5 8Q-3 18 3 20", WOOD, 3), tube("M6-1H-14", TAN, 1, line=1.3),
-                 path("M-13-5L-21-1L-13 3Z", SILVER, line=1.6), rotate=18)
+    return group(
+        stroke("M3-22V20", CREAM, 1.4),
+        tube("M3-22Q-3-20-5-10Q-8-1-5 8Q-3 18 3 20", WOOD, 3),
+        tube("M6-1H-14", TAN, 1, line=1.3),
+        path("M-13-5L-21-1L-13 3Z", SILVER, line=1.6),
+        rotate=18,
+    )
 
 
 def staff(top, wood=WOOD):
@@ -63,7 +89,10 @@ def orb(colour):
 
 
 def flame(colour=ORANGE, core=YELLOW):
-    return group(path("M0 8Q-12 7-9-5L-5-2Q-7-12 1-18Q1-10 6-7L8-10Q15 7 0 8Z", colour), path("M0 6Q-7 4-1-6Q8 4 0 6Z", core, line=0))
+    return group(
+        path("M0 8Q-12 7-9-5L-5-2Q-7-12 1-18Q1-10 6-7L8-10Q15 7 0 8Z", colour),
+        path("M0 6Q-7 4-1-6Q8 4 0 6Z", core, line=0),
+    )
 
 
 def crescent(colour=YELLOW):
@@ -75,8 +104,14 @@ def sunburst(colour=GOLD):
 
 
 def flask(liquid):
-    return group(rect(-3, -26, 6, 6, TAN, 1), path("M-3.5-21V-16Q-11-12-10-5Q-9 2 0 2Q9 2 10-5Q11-12 3.5-16V-21Z", ICE),
-                 path("M-8.7-9Q-10 1 0 1Q10 1 8.7-9Z", liquid, line=0), dot(-4, -32, 2.6, liquid), dot(2, -37, 1.8, liquid), dot(-4, -6, 1.6, WHITE))
+    return group(
+        rect(-3, -26, 6, 6, TAN, 1),
+        path("M-3.5-21V-16Q-11-12-10-5Q-9 2 0 2Q9 2 10-5Q11-12 3.5-16V-21Z", ICE),
+        path("M-8.7-9Q-10 1 0 1Q10 1 8.7-9Z", liquid, line=0),
+        dot(-4, -32, 2.6, liquid),
+        dot(2, -37, 1.8, liquid),
+        dot(-4, -6, 1.6, WHITE),
+    )
 
 
 def whip(colour=BROWN):
@@ -84,11 +119,18 @@ def whip(colour=BROWN):
 
 
 def trident(colour=GOLD):
-    return group(tube("M0 14V-48M-8-45V-37Q0-29 8-37V-45", colour, 2.4), [path(f"M{x - 3.5} {y}l3.5-8l3.5 8Z", colour, line=1.6) for x, y in ((-8, -43), (8, -43), (0, -47))])
+    return group(
+        tube("M0 14V-48M-8-45V-37Q0-29 8-37V-45", colour, 2.4),
+        [path(f"M{x - 3.5} {y}l3.5-8l3.5 8Z", colour, line=1.6) for x, y in ((-8, -43), (8, -43), (0, -47))],
+    )
 
 
 def fan(colour, mark=RED):
-    return group(solid("M0 0L-15-18Q0-32 15-18Z", colour), stroke("M0-2L-6-21M0-2L6-21", shade(colour), 1.2), dot(0, -17, 3.6, mark))
+    return group(
+        solid("M0 0L-15-18Q0-32 15-18Z", colour),
+        stroke("M0-2L-6-21M0-2L6-21", shade(colour), 1.2),
+        dot(0, -17, 3.6, mark),
+    )
 
 
 def book(cover):

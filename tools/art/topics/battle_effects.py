@@ -16,51 +16,114 @@ def _beam(half, top, bottom, colour, opacity):
 
 def _summon(t):
     """A golden circle opens at the feet and a pillar of light leaps from it; t runs from 0 to 1."""
-    fade, radius, swell = min(1, 2.2 * (1 - t)), 12 + 21 * math.sqrt(t), math.sin(math.pi * t ** 0.6)
-    sparks = [sparkle(x * (0.5 + 0.7 * t), -6 - rise * t, 6.5 * fade * size, colour)
-              for x, rise, size, colour in ((-22, 48, 1, WHITE), (20, 62, 0.8, YELLOW), (-9, 74, 0.7, YELLOW), (24, 28, 0.9, WHITE), (7, 44, 0.6, WHITE))]
-    return [glow(0, -12, 34, YELLOW, 0.8 * fade, 20), ellipse(0, 0, radius, radius * 0.2, None, line=3.4, ink=GOLD, opacity=fade), ellipse(0, 0, radius, radius * 0.2, None, line=1.3, ink=WHITE, opacity=fade),
-            _beam(19 * swell, -40 - 46 * t ** 0.5, 0, YELLOW, 0.85 * fade), _beam(10 * swell, -34 - 46 * t ** 0.5, 0, WHITE, fade), sparks]
+    fade, radius, swell = min(1, 2.2 * (1 - t)), 12 + 21 * math.sqrt(t), math.sin(math.pi * t**0.6)
+    sparks = [
+        sparkle(x * (0.5 + 0.7 * t), -6 - rise * t, 6.5 * fade * size, colour)
+        for x, rise, size, colour in (
+            (-22, 48, 1, WHITE),
+            (20, 62, 0.8, YELLOW),
+            (-9, 74, 0.7, YELLOW),
+            (24, 28, 0.9, WHITE),
+            (7, 44, 0.6, WHITE),
+        )
+    ]
+    return [
+        glow(0, -12, 34, YELLOW, 0.8 * fade, 20),
+        ellipse(0, 0, radius, radius * 0.2, None, line=3.4, ink=GOLD, opacity=fade),
+        ellipse(0, 0, radius, radius * 0.2, None, line=1.3, ink=WHITE, opacity=fade),
+        _beam(19 * swell, -40 - 46 * t**0.5, 0, YELLOW, 0.85 * fade),
+        _beam(10 * swell, -34 - 46 * t**0.5, 0, WHITE, fade),
+        sparks,
+    ]
 
 
 def _warp(t):
     """Blue hoops rise around a thinning beam."""
     fade = min(1, 2 * (1 - t))
-    hoops = [[ellipse(0, -4 - rise * t, r, r * 0.24, None, line=width, ink=colour, opacity=fade) for width, colour in ((3.2, SKY), (1.2, WHITE))]
-             for rise, r in ((8, 14 + 11 * t), (38, 19 - 3 * t), (68, 17 - 9 * t))]
-    return [_beam(17 * (1 - t) + 1, -90, -4, SKY, 0.85 * fade), _beam(8 * (1 - t), -84, -4, WHITE, fade), hoops, [sparkle(x, y - 34 * t, 5 * fade) for x, y in ((-18, -22), (17, -42), (11, -12))]]
+    hoops = [
+        [
+            ellipse(0, -4 - rise * t, r, r * 0.24, None, line=width, ink=colour, opacity=fade)
+            for width, colour in ((3.2, SKY), (1.2, WHITE))
+        ]
+        for rise, r in ((8, 14 + 11 * t), (38, 19 - 3 * t), (68, 17 - 9 * t))
+    ]
+    return [
+        _beam(17 * (1 - t) + 1, -90, -4, SKY, 0.85 * fade),
+        _beam(8 * (1 - t), -84, -4, WHITE, fade),
+        hoops,
+        [sparkle(x, y - 34 * t, 5 * fade) for x, y in ((-18, -22), (17, -42), (11, -12))],
+    ]
 
 
 def _sweep(t):
     """A crescent cut that flies along the floor, trailing streaks."""
-    fade, x, h = min(1, 2.6 * (1 - t)), 34 + 92 * t ** 0.6, 22 + 12 * t ** 0.5
+    fade, x, h = min(1, 2.6 * (1 - t)), 34 + 92 * t**0.6, 22 + 12 * t**0.5
     trail = linear(x * t * 0.5, 0, x, 0, (0, PURPLE, 0), (1, MAGENTA, 0.75 * fade))
 
     def crescent(depth, colour):
-        return path(f"M{x - 28} {-h}Q{x + 28} 0 {x - 28} {h}Q{x + 28 - depth} 0 {x - 28} {-h}Z", colour, line=0, opacity=fade)
+        return path(
+            f"M{x - 28} {-h}Q{x + 28} 0 {x - 28} {h}Q{x + 28 - depth} 0 {x - 28} {-h}Z", colour, line=0, opacity=fade
+        )
 
-    return [path(f"M0 0L{x - 28} {-h}Q{x + 20} 0 {x - 28} {h}Z", trail, line=0), crescent(34, PINK), crescent(17, WHITE),
-            [stroke(f"M{x * start} {y}H{x * 0.8 - 8}", WHITE, 1.4, 0.8 * fade) for start, y in ((0.4, -11), (0.2, 1), (0.45, 12))]]
+    return [
+        path(f"M0 0L{x - 28} {-h}Q{x + 20} 0 {x - 28} {h}Z", trail, line=0),
+        crescent(34, PINK),
+        crescent(17, WHITE),
+        [
+            stroke(f"M{x * start} {y}H{x * 0.8 - 8}", WHITE, 1.4, 0.8 * fade)
+            for start, y in ((0.4, -11), (0.2, 1), (0.45, 12))
+        ],
+    ]
 
 
 def _cloud_chest():
     cloud = [(-27, 19, 11), (-11, 22, 11), (9, 22, 11), (27, 19, 11)]
-    return [glow(0, -4, 40, YELLOW, 0.9, 32), puffs([(-23, 8, 10), (23, 8, 10)], ICE, 1.3), group(chest(BLUE), scale=0.88, at=(0, -5), rotate=-6), puffs(cloud, ICE, 1.3),
-            puffs([(x, y - 1.8, r - 1.8) for x, y, r in cloud], WHITE, 0), sparkle(-31, -20, 7), sparkle(31, -25, 6, YELLOW), sparkle(36, -8, 4)]
+    return [
+        glow(0, -4, 40, YELLOW, 0.9, 32),
+        puffs([(-23, 8, 10), (23, 8, 10)], ICE, 1.3),
+        group(chest(BLUE), scale=0.88, at=(0, -5), rotate=-6),
+        puffs(cloud, ICE, 1.3),
+        puffs([(x, y - 1.8, r - 1.8) for x, y, r in cloud], WHITE, 0),
+        sparkle(-31, -20, 7),
+        sparkle(31, -25, 6, YELLOW),
+        sparkle(36, -8, 4),
+    ]
 
 
 def _lamp():
-    return [glow(0, 4, 41, YELLOW, 0.7, 28), tube("M-18 2Q-38-10-35 6Q-33 16-17 15", GOLD, 3.4, line=1.6), path("M-6 19H4L11 28H-13Z", mix(GOLD, ORANGE, 0.5), line=1.6),
-            solid("M-22 0H12Q24 4 30-8L39-9Q30 22-1 22Q-24 22-22 0Z", GOLD, line=1.6), solid("M-15 0Q-13-12-3-12Q7-12 9 0Z", YELLOW, line=1.6), circle(-3, -15, 3.6, RED, line=1.4),
-            circle(-3, 10, 4.4, TEAL, line=1.4), shine(-14, 7, 4, 2, 40, 0.8), puffs([(33, -17, 3), (28, -23, 4.4), (21, -25, 3.4)], LILAC, 0), sparkle(-24, -18, 5)]
+    return [
+        glow(0, 4, 41, YELLOW, 0.7, 28),
+        tube("M-18 2Q-38-10-35 6Q-33 16-17 15", GOLD, 3.4, line=1.6),
+        path("M-6 19H4L11 28H-13Z", mix(GOLD, ORANGE, 0.5), line=1.6),
+        solid("M-22 0H12Q24 4 30-8L39-9Q30 22-1 22Q-24 22-22 0Z", GOLD, line=1.6),
+        solid("M-15 0Q-13-12-3-12Q7-12 9 0Z", YELLOW, line=1.6),
+        circle(-3, -15, 3.6, RED, line=1.4),
+        circle(-3, 10, 4.4, TEAL, line=1.4),
+        shine(-14, 7, 4, 2, 40, 0.8),
+        puffs([(33, -17, 3), (28, -23, 4.4), (21, -25, 3.4)], LILAC, 0),
+        sparkle(-24, -18, 5),
+    ]
 
 
 def _hat(colour, band, plume, veteran):
-    feather = group(solid("M0 0Q-14-40 26-72Q44-52 30-34L22-32L26-26Q16-8 0 0Z", plume, line=3), stroke("M1-3Q8-36 24-60", shade(plume, 0.35), 2), at=(26, 8), rotate=14)
-    return [group(feather, rotate=26, about=(26, 8), scale=0.8) if veteran else None, feather, ball(0, 34, 84, 24, colour, line=3),
-            solid("M-46 26Q-46-30-22-40Q-8-42 0-34Q14-44 26-38Q46-24 46 26Q0 46-46 26Z", colour, line=3), path("M-46 26L-45 8Q0 26 45 8L46 26Q0 46-46 26Z", band, line=3),
-            stroke("M-34-6Q-32-24-21-30", light(colour), 5), stroke("M-72 38Q0 66 72 38", GOLD if veteran else light(colour, 0.3), 2.6),
-            circle(0, 22, 15, GOLD, line=3, cel=True), star(0, 22.5, 10.5, 5, 5, RED if veteran else WHITE, line=0), veteran and [sparkle(-66, -14, 12, GOLD), sparkle(-50, -44, 7, GOLD)]]
+    feather = group(
+        solid("M0 0Q-14-40 26-72Q44-52 30-34L22-32L26-26Q16-8 0 0Z", plume, line=3),
+        stroke("M1-3Q8-36 24-60", shade(plume, 0.35), 2),
+        at=(26, 8),
+        rotate=14,
+    )
+    return [
+        group(feather, rotate=26, about=(26, 8), scale=0.8) if veteran else None,
+        feather,
+        ball(0, 34, 84, 24, colour, line=3),
+        solid("M-46 26Q-46-30-22-40Q-8-42 0-34Q14-44 26-38Q46-24 46 26Q0 46-46 26Z", colour, line=3),
+        path("M-46 26L-45 8Q0 26 45 8L46 26Q0 46-46 26Z", band, line=3),
+        stroke("M-34-6Q-32-24-21-30", light(colour), 5),
+        stroke("M-72 38Q0 66 72 38", GOLD if veteran else light(colour, 0.3), 2.6),
+        circle(0, 22, 15, GOLD, line=3, cel=True),
+        star(0, 22.5, 10.5, 5, 5, RED if veteran else WHITE, line=0),
+        veteran and [sparkle(-66, -14, 12, GOLD), sparkle(-50, -44, 7, GOLD)],
+    ]
 
 
 def _fit(width, height, art, **options):
@@ -73,7 +136,9 @@ def _centred(width, height, art):
 
 def sprites():
     for frame in range(10):
-        yield f"effects/summon/{frame}", sprite(72, 96, _summon((frame + 0.6) / 10.4), view=(-36, -88, 72, 96), pivot=(0.5, 0.25))
+        yield f"effects/summon/{frame}", sprite(
+            72, 96, _summon((frame + 0.6) / 10.4), view=(-36, -88, 72, 96), pivot=(0.5, 0.25)
+        )
     for frame in range(9):
         t = (frame + 0.5) / 9.4
         yield f"effects/warp/{frame}", sprite(56, 96, _warp(t), view=(-28, -92, 56, 96), pivot=FOOT)
@@ -86,10 +151,22 @@ def sprites():
     yield "effects/drop_chest_gold", _fit(22, 19, chest(GOLD, CREAM), pivot=FOOT)
     yield "effects/drop_crystal", _fit(14, 20, crystal(BLUE), density=3)
     yield "effects/crystal", _fit(10, 14, crystal(), density=6)
-    yield "effects/crystal_big", _centred(130, 150, [glow(0, 0, 65, ICE, 1, 75), group(crystal(line=1.3), scale=2.3), sparkle(46, -42, 12), sparkle(-48, 34, 9), sparkle(-42, -52, 6)])
+    yield "effects/crystal_big", _centred(
+        130,
+        150,
+        [
+            glow(0, 0, 65, ICE, 1, 75),
+            group(crystal(line=1.3), scale=2.3),
+            sparkle(46, -42, 12),
+            sparkle(-48, 34, 9),
+            sparkle(-42, -52, 6),
+        ],
+    )
     yield "effects/cloud_chest", _centred(84, 72, _cloud_chest())
     yield "effects/lamp", _centred(84, 64, _lamp())
     yield "effects/hat_guild", _centred(180, 140, _hat(FOREST, BROWN, CREAM, veteran=False))
     yield "effects/hat_veteran", _centred(180, 140, _hat(CRIMSON, COAL, GOLD, veteran=True))
     yield "effects/gauge_back", sprite(8, 5, rect(-1, -1, 10, 7, INK, line=0), pivot=(0, 0.5), density=4)
-    yield "effects/gauge_fill", sprite(8, 5, rect(-1, 1, 10, 3, GREEN, line=0), rect(-1, 1, 10, 1.3, LIME, line=0), pivot=(0, 0.5), density=4)
+    yield "effects/gauge_fill", sprite(
+        8, 5, rect(-1, 1, 10, 3, GREEN, line=0), rect(-1, 1, 10, 1.3, LIME, line=0), pivot=(0, 0.5), density=4
+    )

@@ -6,8 +6,11 @@ from draw import *
 from lettering import GLYPHS
 from palette import *
 
-NAMES = ({glyph: glyph for glyph in string.digits + string.ascii_lowercase}
-         | {f"unit_en_{i}": glyph for i, glyph in enumerate("KMBT")} | {f"unit_ja_{i}": glyph for i, glyph in enumerate("万億兆京")})
+NAMES = (
+    {glyph: glyph for glyph in string.digits + string.ascii_lowercase}
+    | {f"unit_en_{i}": glyph for i, glyph in enumerate("KMBT")}
+    | {f"unit_ja_{i}": glyph for i, glyph in enumerate("万億兆京")}
+)
 THIN = {"万": 1.8, "億": 1.05, "兆": 1.5, "京": 1.4, "m": 1.9, "w": 1.9, "e": 1.9, "s": 2}
 
 

@@ -32,7 +32,13 @@ FAMILIES = {
 }
 
 # (headgear, which colour pair, size next to an ordinary one); the king comes first.
-BOSSES = [(crown, 0, 1.7), (horned_helm, 3, 1.32), (warlock_hat, 2, 1.24), (pirate_hat, 1, 1.2), (war_feathers, 0, 1.15)]
+BOSSES = [
+    (crown, 0, 1.7),
+    (horned_helm, 3, 1.32),
+    (warlock_hat, 2, 1.24),
+    (pirate_hat, 1, 1.2),
+    (war_feathers, 0, 1.15),
+]
 MAX_ORDINARY_WIDTH, MAX_CHAMPION_WIDTH, MAX_KING_WIDTH = 66, 80, 100
 MAX_HEIGHT = 104
 
@@ -49,12 +55,18 @@ def _standing(art, width):
     width = math.floor(min(width, MAX_HEIGHT * (right - left) / (bottom - top)))
     scale = width / (right - left)
     height = min(MAX_HEIGHT, math.ceil((bottom - top) * scale))
-    return sprite(width, height, art, view=(left, bottom - height / scale, right - left, height / scale), pivot=(0.5, 0))
+    return sprite(
+        width, height, art, view=(left, bottom - height / scale, right - left, height / scale), pivot=(0.5, 0)
+    )
 
 
 def _boss(monster, headgear, is_king):
     x, y, scale = monster.crown
-    return group(is_king and monster.shoulders and mantle(*monster.shoulders), monster.art, group(headgear(), at=(x, y), scale=scale, rotate=-7))
+    return group(
+        is_king and monster.shoulders and mantle(*monster.shoulders),
+        monster.art,
+        group(headgear(), at=(x, y), scale=scale, rotate=-7),
+    )
 
 
 def sprites():
