@@ -4,7 +4,7 @@ import math
 
 from draw import *
 from palette import *
-from treasure import chest, coin, crystal
+from props import chest, coin, crystal, gold_chest, red_chest, shard
 
 FOOT = (0.5, 0)
 
@@ -81,7 +81,7 @@ def _cloud_chest():
     return [
         glow(0, -4, 40, YELLOW, 0.9, 32),
         puffs([(-23, 8, 10), (23, 8, 10)], ICE, 1.3),
-        group(chest(BLUE), scale=0.88, at=(0, -5), rotate=-6),
+        group(chest(BLUE, GOLD), scale=0.78, at=(0, -5), rotate=-6),
         puffs(cloud, ICE, 1.3),
         puffs([(x, y - 1.8, r - 1.8) for x, y, r in cloud], WHITE, 0),
         sparkle(-31, -20, 7),
@@ -144,19 +144,19 @@ def sprites():
         yield f"effects/warp/{frame}", sprite(56, 96, _warp(t), view=(-28, -92, 56, 96), pivot=FOOT)
         yield f"effects/sweep/{frame}", sprite(128, 72, _sweep(t), view=(0, -36, 128, 72), pivot=(0, 0.5))
     yield "effects/coin", _fit(16, 16, coin(), density=3)
-    yield "effects/chest", _fit(28, 24, chest(WOOD, STEEL))
-    yield "effects/chest_gold", _fit(28, 24, chest(GOLD, CREAM))
-    yield "effects/chest_red", _fit(28, 24, chest(RED), density=4)
-    yield "effects/drop_chest", _fit(22, 19, chest(WOOD, STEEL), pivot=FOOT)
-    yield "effects/drop_chest_gold", _fit(22, 19, chest(GOLD, CREAM), pivot=FOOT)
-    yield "effects/drop_crystal", _fit(14, 20, crystal(BLUE), density=3)
-    yield "effects/crystal", _fit(10, 14, crystal(), density=6)
+    yield "effects/chest", _fit(28, 24, red_chest())
+    yield "effects/chest_gold", _fit(28, 24, gold_chest())
+    yield "effects/chest_red", _fit(28, 24, red_chest(), density=4)
+    yield "effects/drop_chest", _fit(22, 19, red_chest(), pivot=FOOT)
+    yield "effects/drop_chest_gold", _fit(22, 19, gold_chest(), pivot=FOOT)
+    yield "effects/drop_crystal", _fit(14, 20, shard(BLUE), density=3)
+    yield "effects/crystal", _fit(12, 10, crystal(), density=6)
     yield "effects/crystal_big", _centred(
         130,
         150,
         [
             glow(0, 0, 65, ICE, 1, 75),
-            group(crystal(line=1.3), scale=2.3),
+            group(crystal(), scale=1.8, at=(0, -2)),
             sparkle(46, -42, 12),
             sparkle(-48, 34, 9),
             sparkle(-42, -52, 6),

@@ -32,17 +32,9 @@ def _stars():
 
 def _moon():
     """Off centre, because the middle of this sprite is kept behind the tower."""
-    craters = [
-        ellipse(x, y, r, r * 0.9, SAND, line=0, opacity=0.7)
-        for x, y, r in ((50, -56, 24), (84, 14, 15), (-46, 48, 28), (34, 72, 13), (-52, -48, 12), (4, -2, 9))
-    ]
-    return sprite(
-        380,
-        380,
-        glow(322, 58, 58, WHITE, 1),
-        group(dot(0, 0, 128, WHITE), craters, at=(322, 58), scale=0.24),
-        density=1.5,
-    )
+    crescent = path("M6-31C-38-34-42 30 2 31Q22 30 30 12C0 26-18-12 6-31Z", "#ffffa0", line=0)
+    face = stroke("M-22-3q4 4 8 0M-15 13q5 5 10 2", NAVY, 1.8)
+    return sprite(380, 380, group(glow(0, 0, 56, SKY, 0.5), crescent, face, sparkle(16, -8, 8), at=(323, 58)))
 
 
 def _sun_rays():
