@@ -5,6 +5,7 @@ import math
 from draw import *
 from palette import *
 from props import chest, coin, crystal, gold_chest, red_chest, shard
+from topics.items import guild_hat, lamp, veteran_hat
 
 FOOT = (0.5, 0)
 
@@ -90,42 +91,6 @@ def _cloud_chest():
     ]
 
 
-def _lamp():
-    return [
-        glow(0, 4, 41, YELLOW, 0.7, 28),
-        tube("M-18 2Q-38-10-35 6Q-33 16-17 15", GOLD, 3.4, line=1.6),
-        path("M-6 19H4L11 28H-13Z", mix(GOLD, ORANGE, 0.5), line=1.6),
-        solid("M-22 0H12Q24 4 30-8L39-9Q30 22-1 22Q-24 22-22 0Z", GOLD, line=1.6),
-        solid("M-15 0Q-13-12-3-12Q7-12 9 0Z", YELLOW, line=1.6),
-        circle(-3, -15, 3.6, RED, line=1.4),
-        circle(-3, 10, 4.4, TEAL, line=1.4),
-        shine(-14, 7, 4, 2, 40, 0.8),
-        puffs([(33, -17, 3), (28, -23, 4.4), (21, -25, 3.4)], LILAC, 0),
-        sparkle(-24, -18, 5),
-    ]
-
-
-def _hat(colour, band, plume, veteran):
-    feather = group(
-        solid("M0 0Q-14-40 26-72Q44-52 30-34L22-32L26-26Q16-8 0 0Z", plume, line=3),
-        stroke("M1-3Q8-36 24-60", shade(plume, 0.35), 2),
-        at=(26, 8),
-        rotate=14,
-    )
-    return [
-        group(feather, rotate=26, about=(26, 8), scale=0.8) if veteran else None,
-        feather,
-        ball(0, 34, 84, 24, colour, line=3),
-        solid("M-46 26Q-46-30-22-40Q-8-42 0-34Q14-44 26-38Q46-24 46 26Q0 46-46 26Z", colour, line=3),
-        path("M-46 26L-45 8Q0 26 45 8L46 26Q0 46-46 26Z", band, line=3),
-        stroke("M-34-6Q-32-24-21-30", light(colour), 5),
-        stroke("M-72 38Q0 66 72 38", GOLD if veteran else light(colour, 0.3), 2.6),
-        circle(0, 22, 15, GOLD, line=3, cel=True),
-        star(0, 22.5, 10.5, 5, 5, RED if veteran else WHITE, line=0),
-        veteran and [sparkle(-66, -14, 12, GOLD), sparkle(-50, -44, 7, GOLD)],
-    ]
-
-
 def _fit(width, height, art, **options):
     return sprite(width, height, fitted(art, 0.2, 0.2, width - 0.4, height - 0.4), **options)
 
@@ -163,9 +128,9 @@ def sprites():
         ],
     )
     yield "effects/cloud_chest", _centred(84, 72, _cloud_chest())
-    yield "effects/lamp", _centred(84, 64, _lamp())
-    yield "effects/hat_guild", _centred(180, 140, _hat(FOREST, BROWN, CREAM, veteran=False))
-    yield "effects/hat_veteran", _centred(180, 140, _hat(CRIMSON, COAL, GOLD, veteran=True))
+    yield "effects/lamp", _centred(84, 64, [glow(0, 4, 41, YELLOW, 0.7, 28), fitted(lamp(), -38, -30, 76, 60)])
+    yield "effects/hat_guild", _fit(180, 140, guild_hat())
+    yield "effects/hat_veteran", _fit(180, 140, veteran_hat())
     yield "effects/gauge_back", sprite(8, 5, rect(-1, -1, 10, 7, INK, line=0), pivot=(0, 0.5), density=4)
     yield "effects/gauge_fill", sprite(
         8, 5, rect(-1, 1, 10, 3, GREEN, line=0), rect(-1, 1, 10, 1.3, LIME, line=0), pivot=(0, 0.5), density=4
