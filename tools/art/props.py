@@ -138,8 +138,8 @@ def armour(plate=STEEL, trim=GOLD, emblem=None, spikes=None):
     pauldron = group(spikes and path("M17-24 31-35 29-17Z", spikes), path("M18-12H31Q35-4 31 1Q22 0 18-12Z", shade(plate)),
                      solid("M11-22Q17-31 26-26Q35-20 33-8Q16-7 11-22Z", light(plate, 0.2)), tube("M12-20Q17-9 32-9", trim, 2.2, 1.5),
                      shine(23, -22, 4, 1.8, 30))
-    tassets = group(path("M1 20H17L21 29 3 32Z", shade(plate)), path("M0 14H13L19 22 2 26Z", plate))
-    return group(mirrored(tassets), ellipse(0, -22, 10, 5, INK), solid("M-9-22Q0-14 9-22L19-16Q24 0 12 14H-12Q-24 0-19-16Z", plate),
+    fauld = group(path("M-17 20H17L21 26Q0 35-21 26Z", shade(plate)), path("M-13 14H13L18 21Q0 28-18 21Z", plate))
+    return group(fauld, ellipse(0, -22, 10, 5, INK), solid("M-9-22Q0-14 9-22L19-16Q24 0 12 14H-12Q-24 0-19-16Z", plate),
                  flat("M0-16 18-14Q22 0 11 13H0Z", shade(plate, 0.18)), stroke("M-16 6Q0-1 16 6M0-16V2", INK, 1.4),
                  tube("M-9-22Q0-13 9-22", trim, 2.5, 1.5), rect(-14, 11, 28, 6, trim, 2), rect(-4, 10, 8, 8, light(trim), 2, line=1.6),
                  mirrored(pauldron), shine(-10, -4, 4, 2, -70), emblem and put(emblem, 0, -2))
@@ -382,7 +382,8 @@ def slime(colour=GREEN):
 
 def talisman():
     return group(block(-11, -24, 22, 48, CREAM, 2), rect(-7.5, -20.5, 15, 41, None, ink=RED, line=1.2),
-                 star(0, -10, 6, 2.6, 5, RED, line=0), stroke("M-4 0H4L-4 6H4L-3 11M0-1V16", RED, 1.6))
+                 stroke("M-3-3V-8Q0-13 3-8V-3", RED, 2), rect(-5, -4, 10, 10, RED, 2, line=0), dot(0, 1, 1.6, CREAM),
+                 stroke("M-3 11H3M-3 15H3M-3-16H3", RED, 1.6))
 
 
 def tower():
@@ -414,8 +415,5 @@ def dragon_head(scales=GREEN):
                  dot(23, -3, 1.5, INK))
 
 
-def fairy(dress=GREEN, hair=YELLOW, wings=ICE):
-    return group(mirrored(solid("M4 4Q12-22 31-19Q33-1 12 7Q26 10 23 22Q9 23 4 8Z", wings)), mirrored(tube("M3 22 4 29", SKIN, 2.4, 1.6)),
-                 mirrored(tube("M5 7 13 13", SKIN, 2.4, 1.6)), solid("M-5 2H5L12 22 5 20 0 24-5 20-12 22Z", dress),
-                 circle(0, -26, 5.5, hair), put(face(), 0, -10, 0.62),
-                 solid("M-14-4Q-18-23 0-23T14-4Q11-11 3-14Q-3-8-10-10Z", hair))
+def moon():
+    return solid("M4-26Q-24-24-24 2Q-22 26 2 26Q18 25 24 11Q-2 16-5-6Q-6-18 4-26Z", YELLOW)

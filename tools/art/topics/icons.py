@@ -1,17 +1,19 @@
 """Icons of the hero list, the player skills, the shop, the event buttons, the tabs, the menus and rich text."""
 
+from figures.rig import STANDING, posed
 from props import *
+from topics.units import HEROES
 
 
-def hero_head(hair=WOOD, skin=SKIN):
+def hero_head(hair=GOLD):
     spikes = "M-22 8-29-5-22-7-27-20-14-19-11-31 0-23 11-31 14-19 27-20 22-7 29-5 22 8Z"
-    return group(solid(spikes, hair), face(skin), path("M-22-2Q-20-20 0-20T22-2Z", hair, line=0),
-                 path("M-22-8Q0-14 22-8V-1Q0-7-22-1Z", GOLD, line=1.6), jewel(0, -8, 4.4, BLUE))
+    return group(solid(spikes, hair), face(), path("M-22-2Q-20-20 0-20T22-2Z", hair, line=0),
+                 path("M21-4 32 3 27 9ZM21-4 33-8 33-1Z", RED, line=1.6), path("M-22-8Q0-14 22-8V-1Q0-7-22-1Z", RED, line=1.6))
 
 
-def hero():
-    return group(put(sword(), 22, -3, 0.72, 18), solid("M-22 30Q-22 14-4 14T14 30Z", BLUE), path("M-19 16Q-4 10 11 16Q-4 28-19 16Z", RED),
-                 put(hero_head(), -4, -4, 0.88))
+def figure(kind):
+    """One of the battle's figures, centred like a prop."""
+    return fitted(posed(HEROES[kind], STANDING), -32, -32, 64, 64)
 
 
 def soldier():
@@ -19,7 +21,7 @@ def soldier():
 
 
 def berserker():
-    return group(put(flame(), 0, -4, (1.45, 1.2)), put([hero_head(CRIMSON), mirrored(stroke("M3 4 14 0", INK, 3)),
+    return group(put(flame(), 0, -4, (1.45, 1.2)), put([hero_head(YELLOW), mirrored(stroke("M3 4 14 0", INK, 3)),
                                                         path("M-7 14H7Q5 21 0 21T-7 14Z", WHITE, line=1.6)], 0, 8, 0.8))
 
 
@@ -36,8 +38,8 @@ def doping():
 
 
 def gold_rain():
-    return group(stroke("M-19-4V6M0-4V12M19-4V2", YELLOW, 2.5), [put(coin(), x, y, 0.37) for x, y in ((-19, 14), (0, 22), (19, 10))],
-                 puffs([(-19, -12, 9), (-7, -19, 12), (9, -17, 11), (20, -11, 8), (0, -10, 8)], WHITE))
+    return group([put(coin(), x, y, (0.36, 0.44), 20) for x, y in ((-20, 12), (16, 7), (-1, 20))],
+                 puffs([(-19, -12, 9), (-7, -19, 12), (9, -17, 11), (20, -11, 8), (0, -10, 8)], CREAM), glints((18, 25, 6)))
 
 
 def warp():
@@ -45,7 +47,7 @@ def warp():
 
 
 def ultimate_summon():
-    return group(star(0, 0, 34, 24, 12, YELLOW), [put(hero_head(), x, y, s) for x, y, s in ((-14, -8, 0.5), (14, -8, 0.5), (0, 9, 0.66))])
+    return group(star(0, 0, 34, 26, 12, SKY), [put(hero_head(), x, y, s) for x, y, s in ((-14, -8, 0.5), (14, -8, 0.5), (0, 9, 0.66))])
 
 
 def other_world():
@@ -81,10 +83,6 @@ def video():
     return group(rect(-28, -23, 56, 46, PLUM, 6), holes, block(-23, -13, 46, 26, SKY, 3), path("M-6-9 10 0-6 9Z", WHITE))
 
 
-def moon():
-    return solid("M4-26Q-24-24-24 2Q-22 26 2 26Q18 25 24 11Q-2 16-5-6Q-6-18 4-26Z", YELLOW)
-
-
 def offline_coins():
     return group(put(moon(), -5, -4), tube("M10-25H20L10-14H20", WHITE, 2.6, 1.6), coin_stack(18, 24, 4), put(coin(), 2, 19, 0.42))
 
@@ -109,7 +107,7 @@ def pencil():
 
 
 def fire_swords(count):
-    fan = {1: [30], 2: [-25, 25], 3: [-38, 38, 0], 5: [-56, 56, -28, 28, 0]}[count]
+    fan = {1: [30], 2: [-32, 32], 3: [-45, 45, 0], 5: [-56, 56, -28, 28, 0]}[count]
     blade = sword(YELLOW, "swept", CRIMSON, ORANGE, "leaf", COAL, WHITE)
     if count == 1:
         return tilt(fire_sword())
@@ -155,8 +153,8 @@ def sprites():
     player_skills = [doping(), gold_rain(), warp(), ultimate_summon()]
     lists = {
         "hero_list": [
-            hero(),
-            [magic_circle(SKY), put(hero_head(), 0, -3, 0.8), glints((-26, -18, 6), (26, -22, 7))],
+            figure("hero"),
+            [magic_circle(SKY), put(figure("hero"), 0, -4, 0.85), glints((-26, -18, 6), (26, -22, 7))],
             seal(),
             [cycle(SKY), put(talisman(), 0, 0, 0.72, 14)],
             berserker(),
@@ -169,8 +167,8 @@ def sprites():
         "player_skills": player_skills,
         "shop": [
             coin_pile(),
-            fairy(),
-            [fairy(MAGENTA, PINK, YELLOW), put(crown(), 0, -27, 0.4), glints((-25, 29, 6), (25, -28, 6), colour=WHITE)],
+            figure("fairy1"),
+            figure("fairy2"),
             [cycle(LIME), put(hourglass(SKY), 0, 0, 0.55)],
             speech(put(heart(), 0, -4, 0.58)),
             *(fire_swords(count) for count in (1, 2, 3, 5)),
@@ -178,7 +176,7 @@ def sprites():
     }
     named = {
         "icons": general(),
-        "tabs": {"hero": hero(), "soldier": soldier(), "item": sack(), "shop": stall()},
+        "tabs": {"hero": figure("hero"), "soldier": soldier(), "item": sack(), "shop": stall()},
         "events": {
             "red_chest": red_chest(), "quest": scroll(put(exclamation(RED), 0, 0, 0.85)), "login_bonus": gift(),
             "blue_crystal": shard(BLUE), "red_crystal": shard(RED), "timed_ranking": [trophy(), put(clock(SKY), 18, 16, 0.55)],

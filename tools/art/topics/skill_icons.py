@@ -79,7 +79,7 @@ def skills():
         (STATUS, heart("#ff8595")),
         (STATUS, [streaks(-19, 0, 12), boot(SAND, WHITE)]),
         (SUPPORT, [streaks(-20, 0, 14, 19), put(lance(WHITE, RED), 0, 0, (1.25, 0.8), 90)]),
-        (SUPPORT, [puffs([(-21, 24, 7), (21, 24, 7)], STONE), shield(STEEL, WHITE, path("M-13 9-3-12 3-2 6-6 13 9Z", COAL))]),
+        (SUPPORT, shield(STEEL, WHITE, path("M-13 9-3-12 3-2 6-6 13 9Z", COAL))),
         (STRIKE, [put(dagger(), 0, 0, 1, 45), put(skull(), 11, 10, 0.62)]),
         (SUPPORT, [streaks(-28, 0, 10), clock(SKY)]),
         (STRIKE, [ellipse(0, 22, 27, 8, INK, ink=LILAC), put(shuriken(), 0, -4, 0.95, 12)]),
@@ -116,7 +116,7 @@ def skills():
         (FIELD, comet(ORANGE, YELLOW, rock(TAN))),
         (FIELD, [comet(SKY, WHITE, star(0, 10, 22, 13, 6, ICE)), glints((-20, -20, 7), (23, 20, 6), colour=WHITE)]),
         (FIELD, [put(bolt(), 0, 8, 0.85), cloud(-19, SILVER)]),
-        (FIELD, [put(flame(ORANGE, YELLOW, WHITE), 24, 13, 0.62, 110), put(dragon_head(PINK), -8, 0, 0.9)]),
+        (FIELD, [put(flame(ORANGE, YELLOW, WHITE), 24, 13, 0.62, 110), put(dragon_head(MINT), -8, 0, 0.9)]),
         (FIELD, [put(sparkle(0, 0, 24, SKY, line=1.5), 0, 0, 1, 45), circle(0, 0, 19, None, ink=YELLOW, line=3), sparkle(0, 0, 33, line=2)]),
 
         (STRIKE, wolf_head(SAND)),
