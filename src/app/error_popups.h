@@ -12,9 +12,11 @@ class ErrorInfoPopWindow : public Component {
   static inline ErrorInfoPopWindow* inst = nullptr;
 
   Text* setumeiText = nullptr;  // the explanation
+  GameObject* closeButton = nullptr;
 
   void Init() { inst = this; }
   void DiskFullError();
+  void close();
 };
 
 // The error messages that any part of the game may raise.

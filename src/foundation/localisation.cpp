@@ -121,7 +121,10 @@ void L::chengLang(int n) {
 std::string L::GetContryStr() { return std::string(kLanguages[orEnglish(gcountryNum)].serverCode); }
 
 const std::string& L::g(std::string_view key) { return lookUp(key, gcountryNum); }
-const std::string& L::gTMP_FirstRunApp(std::string_view key) { return lookUp(key, GetCountryNum()); }
+const std::string& L::gTMP_FirstRunApp(std::string_view key) {
+  if (gcountryNum == -1) Fonts::setScript(kLanguages[GetCountryNum()].script);
+  return lookUp(key, GetCountryNum());
+}
 const std::set<std::string, std::less<>>& L::missingKeys() { return missing(); }
 
 float L::LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr) {

@@ -4,6 +4,7 @@
 
 namespace quarvel {
 
+class AndroidEscapeFunc;
 class Camera;
 class FirstLoad;
 class InitInstMana;
@@ -14,6 +15,10 @@ class TitleMana;
 // The places of the scene tree that builders add to, and the components through which they find one another. All of it
 // is inactive while the builders run.
 struct GameScene {
+  // Sorting orders of the canvases that lie over the title and the game.
+  static constexpr int kOverlayOrder = 2000;
+  static constexpr int kStartupOrder = 3000;
+
   // Active from launch.
   Camera* camera = nullptr;
   StaticSceneInitMana* startup = nullptr;
@@ -31,8 +36,9 @@ struct GameScene {
 
   // Active once the title is left.
   GameObject* game = nullptr;
-  GameObject* gameCanvas = nullptr;  // inside `game`: the heads-up display, then the windows
-  MainGame* mainGame = nullptr;      // on `game`; builders fill in its references
+  GameObject* gameCanvas = nullptr;      // inside `game`: the heads-up display, then the windows
+  MainGame* mainGame = nullptr;          // on `game`; builders fill in its references
+  AndroidEscapeFunc* backKey = nullptr;  // the game's own; the title has another
 };
 
 // Makes the whole scene tree and switches it on; start-up then runs with the frames. The home folder must be open.

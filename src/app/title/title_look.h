@@ -77,7 +77,7 @@ class FisrtStartSceenCamera : public Component {
   std::vector<Drift> drifts_;
   Vec2 topLeftV{0};
   float startTextATimes = 0;
-  Vec2 fogTime_{0};
+  Vec2 fogPhase_{0};
   int parentKumoNum = -1;  // the last two sprites picked
   int parentKumoNum2 = -1;
 };
