@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "platform/bytes.h"
 
 // Small encrypted files of named values in the data folder. An identifier is a relative path, optionally followed by
 // "?tag=" and the name of one entry of that file; a path without a tag names a file that holds one value.
@@ -19,6 +21,12 @@ using IntPairs = std::vector<std::pair<int, int>>;
 using Value = std::variant<int, float, double, std::string, std::vector<int>, std::vector<double>,
                            std::vector<std::string>, IntPairs>;
 
+// A file that could be read, but not understood.
+class DamagedFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Without a tag: whether the file exists, readable or not.
 bool exists(std::string_view id);
 // Also throws when there is no such value.
@@ -29,7 +37,7 @@ void save(std::string_view id, const Value& value);
 void remove(std::string_view id);
 
 std::vector<std::string> tags(std::string_view path);
-std::vector<std::uint8_t> loadRaw(std::string_view path);
-void saveRaw(std::string_view path, const std::vector<std::uint8_t>& bytes);
+Bytes loadRaw(std::string_view path);
+void saveRaw(std::string_view path, ByteView bytes);
 
 }  // namespace quarvel::platform::keystore

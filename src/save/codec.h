@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
-#include <vector>
 
+#include "platform/bytes.h"
 #include "save/records.h"
 
 namespace quarvel {
@@ -13,9 +11,9 @@ namespace quarvel {
 // The cipher of the save files: AES-128-CBC under a key and an IV derived from the `[save]` settings.
 class DataAES {
  public:
-  static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain);
+  static Bytes Encrypt(ByteView plain);
   // Throws on a wrong length or bad padding.
-  static std::vector<std::uint8_t> Dencrypt(std::span<const std::uint8_t> encrypted);
+  static Bytes Dencrypt(ByteView encrypted);
 };
 
 // Turns a record into the bytes of its file (MessagePack, then zlib, then AES) and back. T is one of the two records.
@@ -31,11 +29,11 @@ class SaveManaMessePackV2 {
   static void StopSave() { isStopSave = true; }
 
   // Plain MessagePack.
-  static std::vector<std::uint8_t> GetRawData(const T& record);
+  static Bytes GetRawData(const T& record);
   // What the record's file holds.
-  static std::vector<std::uint8_t> GetZipRawData(const T& record);
+  static Bytes GetZipRawData(const T& record);
   // Reads plain MessagePack; throws when it is not such a record.
-  static T ForcedLoad(std::span<const std::uint8_t> rawData);
+  static T ForcedLoad(ByteView rawData);
 
  private:
   static inline bool isStopSave = false;

@@ -65,7 +65,7 @@ class KeyStoreSousa {
   static bool FileCheck(std::string_view key);
 };
 
-// Writes a standalone value at once. After a failure it deletes the identifier and tries again; a second failure
+// Writes a standalone value at once. After a failure it tries again, deleting a damaged file first; a second failure
 // throws std::runtime_error.
 class KeyStoreLoad {
  public:

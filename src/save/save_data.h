@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string_view>
-#include <vector>
 
+#include "platform/bytes.h"
 #include "save/records.h"
 
 namespace quarvel {
@@ -82,11 +80,11 @@ class SaveV2Mana {
   int GetSaveCount() const { return sub.saveCount; }
 
   // Plain MessagePack.
-  std::vector<std::uint8_t> GetRawData() const;
+  Bytes GetRawData() const;
   // The bytes of the record's file.
-  std::vector<std::uint8_t> GetZipRawData() const;
+  Bytes GetZipRawData() const;
   // A separate record read from plain MessagePack; throws when the bytes do not fit.
-  static T ForcedLoad_CreateClass(std::span<const std::uint8_t> rawData);
+  static T ForcedLoad_CreateClass(ByteView rawData);
 
   SaveV2ManaSub<T> sub;
   T inst;
