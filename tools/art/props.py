@@ -58,10 +58,10 @@ def bolt(colour=YELLOW):
     return group(path("M0-30H18L7-8H19L-11 31-3 4H-16Z", colour), stroke("M2-25-8-1", WHITE, 2))
 
 
-def wing(colour=WHITE):
+def wing(colour=WHITE, ink=INK):
     """Its root is the origin; it opens up and to the right."""
-    return group(solid("M0 0Q-3-18 12-24Q24-28 31-35Q34-24 25-18Q29-18 31-19Q29-9 19-8Q21-6 24-6Q17 4 0 0Z", colour),
-                 stroke("M25-18Q18-14 12-14M19-8Q14-6 9-7", INK, 1.3))
+    return group(solid("M0 0Q-3-18 12-24Q24-28 31-35Q34-24 25-18Q29-18 31-19Q29-9 19-8Q21-6 24-6Q17 4 0 0Z", colour, ink=ink),
+                 stroke("M25-18Q18-14 12-14M19-8Q14-6 9-7", ink, 1.3))
 
 
 def bat_wing(colour=PLUM):

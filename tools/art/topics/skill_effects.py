@@ -52,7 +52,7 @@ def explosion(t, radius, colours, lobes=8):
     rng = random.Random(lobes)
     if t < 0.1:
         return [glow(0, 0, radius * 0.8, colours[2]), needles(0, radius * 0.75, radius * 0.12, 10, colours[2]), dot(0, 0, radius * 0.25, WHITE)]
-    billows = [(360 * i / lobes + rng.uniform(-12, 12), rng.uniform(0.8, 1.1)) for i in range(lobes)]
+    billows = [(360 * i / lobes + rng.uniform(-12, 12), rng.uniform(0.62, 1.12)) for i in range(lobes)]
     reach, size = radius * (0.2 + 0.54 * ease_out(t)), radius * 0.37 * min(1, 0.65 + t, 2.1 * (1.1 - t))
     layers = []
     for depth, colour in enumerate(colours):
@@ -61,7 +61,7 @@ def explosion(t, radius, colours, lobes=8):
             distance = reach * (share if t < 0.5 else 1 - 0.07 * depth)
             layers += [dot(*polar(distance * k, angle), size * k * share, colour) for angle, k in billows]
             layers.append(t < 0.5 and dot(0, 0, distance, colour))
-    return [glow(0, 0, radius, colours[1], 0.8 * (1 - t)), layers,
+    return [glow(0, 0, radius, colours[1], 0.8 * (1 - t)), t < 0.6 and needles(0, radius, radius * 0.2, 14, colours[1], 40 * t), layers,
             needles(radius * (0.55 + 0.4 * t), radius * (0.8 + 0.2 * t), radius * 0.04 * (1.1 - t), lobes, colours[2], 22)]
 
 
@@ -221,9 +221,9 @@ def dragon_burst(t):
         return [glow(0, 0, 72, MAGENTA), ring(60 - 50 * t, 3, YELLOW), swirl, [dot(0, 0, 26 - 6 * i, colour) for i, colour in enumerate(DRAGON)],
                 t > 0 and put(dragon_head(RED), 0, 0, 0.7 + 2.6 * t)]
     q = (t - 0.4) / 0.6
-    reach = 45 + 45 * ease_out(q)
-    return [glow(0, 0, 148, MAGENTA, 0.8 * (1 - q), 70), [put(explosion(0.15 + 0.8 * q, 52, DRAGON, 7), x, 8) for x in (-reach, reach)],
-            explosion(0.2 + 0.8 * q, 72, DRAGON, 9), q < 0.25 and put(dragon_head(RED), 0, 0, 1.8 + q)]
+    blaze = tongues(q * 1.5, 200 + 92 * ease_out(q), 128 * min(1, 0.6 + q * 1.6, 1.75 * (1.15 - q)), 9, (CRIMSON, *FIRE[1:]), 0.85)
+    return [glow(0, 0, 148, ORANGE, 0.8 * (1 - q), 70), put(blaze, 0, 55), q < 0.4 and put(dragon_head(RED), 0, 0, 1.7 + q),
+            put(rising(q, 11, 270, 120, lambda i: sparkle(0, 0, 7, YELLOW)), 0, 50)]
 
 
 def flash_burst(t):
@@ -239,7 +239,7 @@ def flash_burst(t):
 def summoned(drawing, colour, accent):
     """A friendly monster; its glow tells it from the enemies."""
     art = group(drawing(Look(colour, accent, 0, fierce=True)).art)
-    return [glow(0, 0, 42, YELLOW, 0.9, 34), fitted(art, -33, -28, 66, 56), sparkle(-34, -18, 6), sparkle(-37, 14, 4)]
+    return [glow(0, 0, 42, YELLOW, 1, 34), glow(0, 0, 42, WHITE, 1, 34), fitted(art, -33, -28, 66, 56), sparkle(-34, -18, 6), sparkle(-37, 14, 4)]
 
 
 def light_sword():
@@ -307,11 +307,11 @@ def stills():
     yield "light_sword", picture(36, 36, light_sword(), density=3)
     yield "light_sword_glow", picture(36, 36, put(glow(0, 0, 10, WHITE, 1, 24), 0, 0, 1, 45))
     yield "halo", picture(20, 9, halo(), zoom=0.55, density=4)
-    yield "wing", picture(18, 28, fitted(put(wing(), 0, 0, 1, -22), -8.5, -13.5, 17, 27), density=4)
+    yield "wing", picture(18, 28, fitted(put(wing(), 0, 0, 1, -22), -2.2, -16.3, 17, 27), (0.15, 0.4), density=4)
     yield "heart", picture(9, 9, [stroke("M0-12C8-30 30-22 27-3Q24 12 0 26Q-24 12-27-3C-30-22-8-30 0-12Z", INK, 10), heart("#ff6a8a")], zoom=0.135, density=5)
     yield "mist", picture(300, 48, haze(300, 48, CREAM, 0.32), FOOT, **blur)
     yield "angel_glow", picture(300, 116, haze(300, 116, YELLOW, 1), FOOT, **blur)
-    yield "angel_wings", picture(220, 90, [mirrored(put(wing(), 14, 34, (2.6, 2), 8)), put(halo(), 0, -28, 1.8)], density=1)
+    yield "angel_wings", picture(220, 90, [mirrored(put(wing(ink=YELLOW), 14, 34, (2.6, 2), 8)), put(ring(24, 5, WHITE, squash=0.33), 0, -28)], density=1)
     yield "angel_spark", picture(400, 400, [glow(0, 0, 150, YELLOW), sparkle(0, 0, 190)], density=0.12)
     yield "heaven_cloud", picture(240, 80, heaven_cloud(), density=0.8)
     yield "heaven_beam", picture(280, 480, heaven_beam(), (0.5, 1), density=0.4)

@@ -5,11 +5,11 @@ The tile's colour tells the kind of skill.
 
 from props import *
 
-STATUS, STRIKE, SUPPORT, FIELD, ITEM = "#3a6fc4", "#b8384a", "#2c8a66", "#6c45b5", "#a8662c"
+STATUS, STRIKE, SUPPORT, FIELD, ITEM = "#3a6fc4", "#b8384a", "#2c8a66", "#6c45b5", "#8a5226"
 
 
 def tile(colour, emblem, corner=None):
-    backdrop = radial(48, 44, 58, (0, light(colour, 0.12)), (1, mix(colour, INK, 0.62)))
+    backdrop = radial(48, 44, 58, (0, mix(colour, INK, 0.12)), (1, mix(colour, INK, 0.62)))
     return sprite(96, 96, rect(2, 2, 92, 92, light(colour, 0.45), 16, line=3), rect(7, 7, 82, 82, backdrop, 11, line=1.5),
                   fitted(group(emblem), 12, 12, 72, 72), corner)
 
