@@ -53,7 +53,7 @@ def explosion(t, radius, colours, lobes=8):
     if t < 0.1:
         return [glow(0, 0, radius * 0.8, colours[2]), needles(0, radius * 0.75, radius * 0.12, 10, colours[2]), dot(0, 0, radius * 0.25, WHITE)]
     billows = [(360 * i / lobes + rng.uniform(-12, 12), rng.uniform(0.62, 1.12)) for i in range(lobes)]
-    reach, size = radius * (0.2 + 0.54 * ease_out(t)), radius * 0.37 * min(1, 0.65 + t, 2.1 * (1.1 - t))
+    reach, size = radius * (0.2 + 0.46 * ease_out(t)), radius * 0.34 * min(1, 0.65 + t, 2.1 * (1.1 - t))
     layers = []
     for depth, colour in enumerate(colours):
         share = 1 - depth * (0.17 + 0.2 * t)
