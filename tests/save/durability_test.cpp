@@ -1,0 +1,150 @@
+// Whatever happens to the disk or the process, the player's progress can be had back.
+
+#include <gmock/gmock.h>
+
+#include "earlier_run.h"
+#include "platform/compression.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "save/codec.h"
+#include "support/save_fixture.h"
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileOperation;
+using testing::UnorderedElementsAre;
+
+void saveCrystals(int crystals, DataSaveType type = DataSaveType::Fast) {
+  loadSave();
+  SaveDatMediator::AddOrUseCry(crystals - SaveDatMediator::GetCry());
+  SaveDataOnCloud::mana().Save(type);
+}
+
+int loadedCrystals() {
+  loadSave();
+  return SaveDatMediator::GetCry();
+}
+
+class DurabilityTest : public HomeTest {
+ protected:
+  void saveMainAndBackup() {
+    const int status = inEarlierRun([] {
+      saveCrystals(10, DataSaveType::Backup);
+      saveCrystals(20);
+    });
+    ASSERT_EQ(status, 0);
+  }
+
+  std::vector<std::string> keptFiles() const {
+    std::vector<std::string> contents;
+    std::error_code missing;
+    for (const auto& file : fs::directory_iterator(homeFolder_ / "unreadable", missing)) {
+      contents.push_back(*platform::readTextFile(file));
+    }
+    return contents;
+  }
+
+  const fs::path main_ = platform::dataFolder() / "v9387";
+  const fs::path backup_ = platform::dataFolder() / "v3897";
+};
+
+enum class Fault { Failure, Kill };
+
+class InterruptedSaveTest : public DurabilityTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(InterruptedSaveTest, LeavesTheOldOrTheNewRecordAtEveryStep) {
+  constexpr int kInterrupted = 7;
+  std::set<int> outcomes;
+  for (int step = 0;; ++step) {
+    ASSERT_EQ(inEarlierRun([] { saveCrystals(10); }), 0);
+    const int status = inEarlierRun([step] {
+      int steps = 0;
+      platform::setFileHook([&](FileOperation, const fs::path&) {
+        if (steps++ != step) return true;
+        if (GetParam() == Fault::Kill) _exit(kInterrupted);
+        return false;
+      });
+      saveCrystals(20);
+      if (steps > step) _exit(kInterrupted);
+    });
+    const int crystals = inEarlierRun([] { _exit(loadedCrystals()); });
+    if (status != kInterrupted) {
+      EXPECT_EQ(crystals, 20);
+      break;
+    }
+    outcomes.insert(crystals);
+  }
+  EXPECT_THAT(outcomes, UnorderedElementsAre(10, 20));
+  EXPECT_THAT(keptFiles(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InterruptedSaveTest, testing::Values(Fault::Failure, Fault::Kill));
+
+TEST_F(DurabilityTest, ADamagedOrMissingMainFileFallsBackOnTheBackup) {
+  saveMainAndBackup();
+  const Bytes whole = *platform::readFile(main_);
+  Bytes flipped = whole;
+  flipped[whole.size() / 2] ^= 1;
+  const Bytes bomb = DataAES::Encrypt(platform::zlibCompress(Bytes(5 << 20, 0x90), 5));
+  for (const Bytes& damaged : {Bytes(), Bytes(whole.begin(), whole.end() - 1), flipped, bomb}) {
+    platform::replaceFile(main_, damaged);
+    EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 10);
+    EXPECT_THAT(keptFiles(), testing::Contains(toText(damaged)));
+  }
+  EXPECT_EQ(keptFiles().size(), 4u);
+  EXPECT_FALSE(fs::exists(main_));
+  EXPECT_EQ(loadedCrystals(), 10);
+}
+
+TEST_F(DurabilityTest, TwoDamagedFilesGiveANewGameAndAreKept) {
+  platform::replaceFile(main_, asBytes("main"));
+  platform::replaceFile(backup_, asBytes("backup"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(loadedCrystals(), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr((homeFolder_ / "unreadable").string()));
+  saveCrystals(1);
+  saveCrystals(1, DataSaveType::Backup);
+  EXPECT_THAT(keptFiles(), UnorderedElementsAre("main", "backup"));
+}
+
+TEST_F(DurabilityTest, ADamagedBackupIsKeptEvenWhenTheMainFileIsGood) {
+  saveMainAndBackup();
+  platform::replaceFile(backup_, asBytes("backup"));
+  EXPECT_EQ(loadedCrystals(), 20);
+  saveCrystals(30, DataSaveType::Backup);
+  EXPECT_THAT(keptFiles(), UnorderedElementsAre("backup"));
+}
+
+TEST_F(DurabilityTest, AMistypedPasswordDestroysNothing) {
+  saveMainAndBackup();
+  const std::string main = *platform::readTextFile(main_);
+  const std::string backup = *platform::readTextFile(backup_);
+  platform::settings().set("save.password", std::string("mistyped"));
+  EXPECT_EQ(loadedCrystals(), 0);
+  saveCrystals(1);
+  EXPECT_THAT(keptFiles(), UnorderedElementsAre(main, backup));
+}
+
+TEST_F(DurabilityTest, AnUnreadableFileThatCannotBeMovedIsNotOverwritten) {
+  platform::replaceFile(main_, asBytes("main"));
+  platform::replaceFile(homeFolder_ / "unreadable", asBytes("not a folder"));
+  saveCrystals(1);
+  EXPECT_EQ(platform::readTextFile(main_), "main");
+  EXPECT_TRUE(SaveManaStaticCommonClass::IsOnesSaveError());
+}
+
+TEST_F(DurabilityTest, AMissingDataFolderIsCreated) {
+  fs::remove_all(platform::dataFolder());
+  saveCrystals(1);
+  EXPECT_EQ(platform::readFile(main_), SaveDataOnCloud::mana().GetZipRawData());
+}
+
+TEST(WithoutAHome, AWriteFails) {
+  saveCrystals(1);
+  EXPECT_TRUE(SaveManaStaticCommonClass::IsOnesSaveError());
+}
+
+}  // namespace
+}  // namespace quarvel
