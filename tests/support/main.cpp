@@ -7,6 +7,9 @@
 
 #include <iostream>
 
+#include "engine/sdl/media.h"
+#include "platform/folders.h"
+
 namespace {
 
 // Takes over when a run holds more than one test: forks once for each, and lets the child run only that test.
@@ -50,5 +53,6 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach(argv[0]));  // GoogleTest takes ownership.
+  quarvel::setUpMedia(quarvel::platform::assetsFolder());
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,179 @@
+#include "engine/sdl/window.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <thread>
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/render/capture.h"
+#include "engine/screen.h"
+#include "engine/sdl/audio_device.h"
+#include "engine/sdl/media.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/ui/text_input.h"
+
+namespace quarvel {
+namespace {
+
+constexpr int kIconSize = 128;
+constexpr int kPausedPollMilliseconds = 250;  // A signal does not end SDL's wait for events.
+// A gap this long between two frames means that the machine slept, which the game treats as time away.
+constexpr double kSleptSeconds = 60;
+
+// Unlike the steady clock, this one runs on while the machine sleeps.
+double realNow() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL would fall back to a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!hasDisplay) throw FatalError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("cannot open the display: {}", SDL_GetError()));
+  }
+  ~Video() { SDL_Quit(); }
+};
+
+Owned<SDL_Window, SDL_DestroyWindow> openWindow(const std::string& title) {
+  int height = Screen::kDeviceHeight;
+  if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) height = std::min(height, desktop.h * 92 / 100);
+  height -= height % 16;  // So that the width comes out whole.
+  Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      height * Screen::kDeviceWidth / Screen::kDeviceHeight, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) throw FatalError(fmt::format("cannot open a window on the display: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window.get(), Screen::kDeviceWidth / 4, Screen::kDeviceHeight / 4);
+  return window;
+}
+
+SdlBackend* capturedBackend = nullptr;
+
+}  // namespace
+
+struct Window::Internals {
+  explicit Internals(const std::string& title) : window(openWindow(title)), backend(window.get()) {}
+
+  void handle(const SDL_Event& event);
+  void handleWindow(const SDL_WindowEvent& event);
+  void setPaused(bool paused);
+  static void followApplication();
+
+  Video video;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  SdlBackend backend;
+  AudioDevice audio;
+  double lastFrame = realNow();
+};
+
+void Window::Internals::handle(const SDL_Event& event) {
+  using Kind = InputEvent::Kind;
+  switch (event.type) {
+    case SDL_QUIT:
+      return Application::requestQuit();
+    case SDL_WINDOWEVENT:
+      return handleWindow(event.window);
+    case SDL_RENDER_DEVICE_RESET:
+      return backend.dropTextures();
+    case SDL_MOUSEMOTION:
+      return Input::post({Kind::Move, backend.toDevice(event.motion.x, event.motion.y)});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return Input::post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                          backend.toDevice(event.button.x, event.button.y)});
+    case SDL_TEXTINPUT:
+      return Input::post({.kind = Kind::Text, .text = event.text.text});
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_BACKSPACE) Input::post({Kind::Backspace});
+      if (event.key.keysym.sym == SDLK_RETURN) Input::post({Kind::Enter});
+      return;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE) Input::post({Kind::Back});
+      return;
+    default:
+      return;
+  }
+}
+
+void Window::Internals::handleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return setPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return setPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return Application::setFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    default:
+      return;
+  }
+}
+
+void Window::Internals::setPaused(bool paused) {
+  if (paused == Application::isPaused()) return;
+  const double now = realNow();
+  Application::passRealTime(now - std::exchange(lastFrame, now));
+  Application::setPaused(paused);
+  audio.setPaused(paused);
+}
+
+void Window::Internals::followApplication() {
+  if (const bool typing = TextInput::focused(); typing != static_cast<bool>(SDL_IsTextInputActive())) {
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  if (Application::keepScreenAwake == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+    Application::keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+}
+
+Window::Window(const std::string& title, const Sprite& icon) : internals_(std::make_unique<Internals>(title)) {
+  const Bitmap picture = rasteriseSvg(icon, kIconSize, kIconSize);
+  SDL_SetWindowIcon(internals_->window.get(), surfaceOver(picture).get());
+  capturedBackend = &internals_->backend;
+  Capture::grab = [] { return capturedBackend->capture(); };
+}
+
+Window::~Window() { Capture::grab = nullptr; }
+
+void Window::run(const std::function<void()>& beforeFrame) {
+  Internals& own = *internals_;
+  double due = own.lastFrame = realNow();
+  while (!Application::isQuitRequested()) {
+    SDL_Event event;
+    if (Application::isPaused()) {
+      if (SDL_WaitEventTimeout(&event, kPausedPollMilliseconds)) own.handle(event);
+      continue;
+    }
+    while (SDL_PollEvent(&event)) own.handle(event);
+    if (Application::isPaused()) continue;
+    if (realNow() - own.lastFrame > kSleptSeconds) {
+      own.setPaused(true);
+      own.setPaused(false);
+    }
+
+    const double now = realNow();
+    runGuarded(beforeFrame);
+    Application::frame(now - std::exchange(own.lastFrame, now));
+    Internals::followApplication();
+    own.audio.decodeWantedClips();
+    own.backend.present();
+
+    due = std::max(due + Application::kFrameSeconds, realNow());
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - realNow()));
+  }
+}
+
+void Window::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+}  // namespace quarvel

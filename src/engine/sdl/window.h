@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quarvel {
+
+class Sprite;
+
+// The desktop window with its sound, and the loop that runs frames in real time. Minimising it pauses the
+// application; closing it, SIGINT and SIGTERM ask it to quit. There is one at a time.
+class Window {
+ public:
+  // No display is a FatalError.
+  Window(const std::string& title, const Sprite& icon);
+  ~Window();
+
+  // Until the application is asked to quit.
+  void run(const std::function<void()>& beforeFrame);
+
+  static void setClipboardText(const std::string& text);
+
+ private:
+  struct Internals;
+
+  std::unique_ptr<Internals> internals_;
+};
+
+}  // namespace quarvel

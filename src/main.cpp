@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/media.h"
+#include "engine/sdl/window.h"
+#include "platform/folders.h"
+#include "scenes/game_scene.h"
+
+namespace quarvel {
+namespace {
+
+void play(const std::filesystem::path& homeFolder) {
+  const platform::Home home(homeFolder);
+  setUpMedia(platform::assetsFolder());
+  Random::seed(std::random_device()());
+  Window window("Quarvel", *Sprite::get("ui/app_icon"));
+
+  buildGame();
+  window.run([] {});
+  Application::shutDown();
+}
+
+int run(int argc, char** argv) {
+  std::string home = platform::Home::defaultFolder();
+  bool verbose = false;
+  CLI::App app("Quarvel: an idle climb of 2,500 floors.");
+  app.add_option("--home", home, "The folder of the saves and the settings")->capture_default_str();
+  app.add_flag("--verbose", verbose, "Print what the game is doing");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& request) {
+    return app.exit(request);
+  }
+  setLogVerbose(verbose);
+  play(home);
+  return 0;
+}
+
+}  // namespace
+}  // namespace quarvel
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // A closed terminal or connection must not end the game unsaved.
+  try {
+    return quarvel::run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "quarvel: " << failure.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,31 @@
+#include "app/title/title_buttons.h"
+#include "battle/main_game.h"
+#include "drive/commands.h"
+#include "screens/overlays/fade_layer.h"
+
+namespace quarvel {
+namespace {
+
+constexpr Vec2 kBareTitleSpot(360, 760);
+
+void start(Driver& driver, Arguments&) {
+  const GameScene& scene = driver.scene();
+  driver.waitUntil(
+      [&] {
+        // The title may let a tap go by while it is still converting an old save.
+        if (TitleMana::GetTitleType() == TitleMana::TitleType::画面タップ可能) driver.tap(kBareTitleSpot);
+        return scene.game->activeInHierarchy();
+      },
+      "the title to take a tap");
+  driver.waitUntil([&] { return scene.mainGame->gameStartOn && !SeniLayerMana::IsSeniOpen(); }, "the battle");
+}
+
+constexpr Command kGameCommands[] = {
+    {"start", start},
+};
+
+}  // namespace
+
+std::span<const Command> gameCommands() { return kGameCommands; }
+
+}  // namespace quarvel

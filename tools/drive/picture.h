@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace quarvel {
+
+// Draws the scene in memory, filtered and blended as a graphics card would. SDL's software renderer does not filter
+// triangles, so its pictures would not show what a player sees.
+class PictureBackend : public RenderBackend {
+ public:
+  // At the device's size.
+  Bitmap takePicture();
+
+  Bitmap rasterise(const Sprite& sprite, int width, int height) override;
+  void upload(int page, int x, int y, const Bitmap& bitmap) override;
+  void draw(const DrawList& list) override;
+
+ private:
+  void drawTriangle(const DrawList::Vertex* corners, const DrawList::Batch& batch);
+
+  std::vector<Bitmap> pages_;  // Each grows downwards as it fills.
+  Bitmap picture_;
+  Renderer renderer_{*this};
+};
+
+}  // namespace quarvel
