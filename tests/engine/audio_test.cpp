@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "engine/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/scene/scene.h"
+
+namespace quarvel {
+namespace {
+
+TEST(Audio, ASourceKeepsTimeWithoutADevice) {
+  const AudioClip clip{.seconds = 2};
+  AudioSource& source = Scene::root().add<AudioSource>();
+  source.clip = &clip;
+  source.loop = true;
+  source.pitch = 2;
+  source.setTime(1.5f);
+  source.play();
+  Application::runFor(0.5);
+  EXPECT_NEAR(source.time(), 0.5f, 1e-3);
+
+  source.stop();
+  source.playOneShot(&clip);
+  Application::runFor(0.9);
+  EXPECT_TRUE(source.isPlaying());
+  Application::runFor(0.2);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(Audio, TheMixerSumsResamplesLoopsAndClamps) {
+  const AudioClip ramp, loud;
+  Mixer mixer;
+  mixer.tune(mixer.start(&ramp, 0, true), 0.5f, 0.5f);
+  mixer.tune(mixer.start(&loud, 0, false), 3, 1);
+  EXPECT_EQ(mixer.takeWantedClip(), &ramp);
+  EXPECT_EQ(mixer.takeWantedClip(), &loud);
+  EXPECT_EQ(mixer.takeWantedClip(), nullptr);
+  mixer.supply(&ramp, {400, 400, 800, -800});
+  mixer.supply(&loud, {1000, 32700});
+
+  std::vector<int16_t> output(10);
+  mixer.mix(output);
+  EXPECT_THAT(output, testing::ElementsAre(1200, 32767, 300, -100, 400, -400, 300, -100, 200, 200));
+}
+
+}  // namespace
+}  // namespace quarvel

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/layout.h"
+#include "engine/text/number_format.h"
+#include "engine/text/utf8.h"
+
+namespace quarvel {
+namespace {
+
+// Every character is one em wide, so a box of 50 holds five at size 10.
+class SquareGlyphs : public GlyphSource {
+  float advance(const GlyphKey&) override { return 1; }
+  GlyphBitmap rasterise(const GlyphKey&) override { return {}; }
+};
+
+TextLayout layOut(std::string_view text, TextStyle style, Vec2 box) {
+  Fonts::setSource(std::make_unique<SquareGlyphs>());
+  style.fontSize = 10;
+  TextLayout layout;
+  layOutText(text, style, box, layout);
+  return layout;
+}
+
+std::string linesOf(const TextLayout& layout) {
+  std::string lines;
+  for (size_t i = 0; i < layout.characters.size(); ++i) {
+    if (i > 0 && layout.characters[i].pen.y != layout.characters[i - 1].pen.y) lines += '|';
+    appendCharacter(lines, layout.characters[i].character);
+  }
+  return lines;
+}
+
+TEST(Text, WrapsAsEachScriptExpects) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ab cde fg", "ab |cde |fg"},
+      {"abcdefg", "abcde|fg"},
+      {"あいうえおかき", "あいうえお|かき"},
+      {"あいうえお。か", "あいうえ|お。か"},
+      {"一二三四「五」", "一二三四|「五」"},
+      {"가나 다라마바", "가나 |다라마바"},
+      {"a bcd !", "a |bcd !"},
+      {"a\nb", "a|b"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(linesOf(layOut(text, {}, {50, 100})), lines);
+}
+
+TEST(Text, ShrinksCutsOrReportsWhatDoesNotFit) {
+  const TextLayout shrunk = layOut("abcdefg", {.minFontSize = 5}, {50, 100});
+  EXPECT_EQ(linesOf(shrunk), "abcdefg");  // Smaller type is preferred to a split word.
+  EXPECT_THAT(shrunk.fontSize, testing::AllOf(testing::Gt(6.5f), testing::Le(50.5f / 7)));
+  EXPECT_FALSE(shrunk.overflows);
+
+  EXPECT_TRUE(layOut("abcdefg", {.minFontSize = 9, .wrap = false}, {50, 100}).overflows);
+  EXPECT_EQ(linesOf(layOut("abcdefg", {.wrap = false, .ellipsis = true}, {50, 13})), "abcd…");
+  EXPECT_EQ(linesOf(layOut("ab cde fgh", {.ellipsis = true}, {50, 26})), "ab |cde…");
+}
+
+TEST(Text, TagsStyleWhatFollowsThem) {
+  const auto c = layOut("<size=50%><color=#F00>a</size>b<alpha=#33>c</color><size=20><b>d", {}, {500, 50}).characters;
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[0].fontSize, 5);
+  EXPECT_EQ(c[1].fontSize, 10);
+  EXPECT_EQ(c[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(c[2].alpha, 0.2f);
+  EXPECT_TRUE(!c[3].color && !c[3].alpha && c[3].bold && c[3].fontSize == 20);
+  EXPECT_EQ(layOut("<align=\"center\">a", {.align = HAlign::Left}, {50, 50}).characters.at(0).pen.x, 20);
+}
+
+TEST(Text, BrokenMarkupAndBytesAreHarmless) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"</size></color>a<s>", "a"},
+      {"1 < 2 <b", "1 < 2 <b"},
+      {"<size=nan><color=#12>", "<size=nan><color=#12>"},
+      {"<sprite=\"QOREmoji\" index=4>5", "5"},
+      {"<sprite=\"../items\" index=10>", "<sprite=\"../items\" index=10>"},
+      {"a\xE3\x81z\xC0\x80", "a��z��"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(stripMarkup(text), plain);
+}
+
+TEST(NumberFormat, RoundsHalvesAwayFromZero) {
+  const std::tuple<double, int, const char*> cases[] = {
+      {2.5, 0, "3"},
+      {-0.125, 2, "-0.13"},
+      {1.005, 2, "1.01"},
+      {99.96, 1, "100.0"},
+      {0.0005, 3, "0.001"},
+      {-0.0004, 2, "0.00"},
+      {1e17, 0, "100000000000000000"},
+      {0, 1, "0.0"},
+  };
+  for (const auto& [value, decimals, text] : cases) EXPECT_EQ(formatFixed(value, decimals), text);
+  EXPECT_EQ(formatFixed(0.35f, 1), "0.4");
+  EXPECT_EQ(formatNumber(0.1 + 0.2), "0.3");
+  EXPECT_EQ(formatNumber(123456789012345.0), "123456789012345");
+  EXPECT_EQ(formatNumber(1.5e15), "1.5E+15");
+}
+
+}  // namespace
+}  // namespace quarvel
