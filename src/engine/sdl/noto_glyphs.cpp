@@ -74,8 +74,9 @@ class NotoGlyphs : public GlyphSource {
     if (!surface) return {};
     int minX = 0;
     TTF_GlyphMetrics32(font, glyph.character, &minX, nullptr, nullptr, nullptr, nullptr);
+    // The ascent that SDL_ttf reports has the outline in it twice; the picture has it once.
     return cropped(bitmapOf(*surface), std::min(minX, 0) - glyph.outlinePixels,
-                   TTF_FontAscent(font) + glyph.outlinePixels);
+                   TTF_FontAscent(font) - glyph.outlinePixels);
   }
 
  private:
