@@ -21,7 +21,7 @@ FIRST_COIN_SHARE = 0.5
 COIN_DECAY = 0.777
 COIN_STEP = 1.11
 
-OPENING_ENEMIES = [1, 1, 2, 2, 1, 2, 2, 3, 3, 2]
+OPENING_ENEMIES = [1, 1, 2, 2, 2, 2, 2, 3, 3, 3]
 # Every fifth floor is held by a few bosses. The game repeats the last fifty floors to the top.
 ENEMY_PATTERN = [
     3, 3, 4, 4, 2, 3, 4, 4, 5, 3,

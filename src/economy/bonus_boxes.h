@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/math.h"
+
 namespace quarvel {
 
 class KumoTakarabako;
@@ -21,7 +23,7 @@ class BlueBoxTimeMana {
   void SetSettingTime(float power);
   void UPD(float deltaTime);
   // A tap on the battle field, in world units.
-  void MainGameTap(float x, float y, float z);
+  void MainGameTap(Vec2 point);
 };
 
 // The few seconds of extra coins and attack that follow a boss's red chest, for owners of the mystic keys or vault.

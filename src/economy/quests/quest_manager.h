@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/task.h"
 
@@ -56,9 +58,8 @@ class KuesutoMana : public Component {
   static void OpenEndKuesutoWindow(Totals earned);
 
   float eefi_ = 0;  // seconds since the last progress check
-  // The last goal reached, -1 for none, and the one for which the window's rows were last filled.
-  int getFloorListID_ = -1;
-  int tempGetFloorListID_ = -2;
+  // The last goal reached, -1 for none, when the window's rows were last filled.
+  std::optional<int> shownGoal_;
   bool dataLoad_dataRefactoringOK_ = false;
 };
 

@@ -24,6 +24,9 @@ enum HeroEntry : int {
   kEntryCount
 };
 
+constexpr bool isSeal(int entry) { return entry == kEntrySeal || entry == kEntryAutoSeal; }
+constexpr bool isPlayerSkill(int entry) { return entry >= kEntryDoping && entry <= kEntryUltimateSummon; }
+
 // One entry of the hero list at one level: what it does, what the next level costs and how the list shows it.
 struct SkillParame {
   static constexpr double kNoValue = -1;

@@ -18,7 +18,9 @@ class WindowUIMana;
 class GoldItemGetWindow : public Component {
  public:
   struct OfferViews {
+    GameObject* card = nullptr;
     Image* ico = nullptr;
+    Text* name = nullptr;
     Text* icoNum = nullptr;  // the number of levels
   };
 
@@ -37,8 +39,6 @@ class GoldItemGetWindow : public Component {
   const std::vector<GoldChestOffer>& itemList() const { return itemList_; }
 
  private:
-  void finish();
-
   std::vector<GoldChestOffer> itemList_;
   int BoxLV_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -8,6 +9,9 @@ namespace quarvel {
 
 class RectTransform;
 class Text;
+
+// The start of a rich text, up to that many visible characters. It never ends inside a character or a tag.
+std::string_view typedPart(std::string_view richText, int characters);
 
 // The panel over the item list that names the items to which the ancient magic stone lends bonus levels. Its button
 // sells a new draw, which is then typed out letter by letter.
@@ -30,8 +34,7 @@ class ItemKobetuEffectSetumeiOnDownItemListWindow : public Component {
   void update() override;
   void redraw();
 
-  std::string fastStr_;       // shown in full
-  std::string plusAnimeStr_;  // still being typed
+  std::string plusAnimeStr_;  // the entry lines while they are being typed
   float time_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/quests/quest_goals.h"
 #include "economy/quests/quest_manager.h"
 #include "screens/widgets/window.h"
 
@@ -10,7 +11,6 @@ namespace quarvel {
 class Image;
 class Sprite;
 class Text;
-struct GuildBousiQuest;
 
 // One goal of the quest window: its floor ("kai") and its reward ("housyu").
 class KuestHousyuBlock : public Component {
@@ -21,20 +21,15 @@ class KuestHousyuBlock : public Component {
   Text* housyu = nullptr;
   std::array<Image*, kIconCount> ico{};
 
-  // A goal past the last leaves the row empty.
-  void show(const GuildBousiQuest& quest, int goal);
+  // Null leaves the row empty.
+  void show(const QuestGoal* goal);
 };
 
 // The running quest: the floor reached, the time left, the next five goals and what has been earned so far.
 class KuestWindow : public ExtWindow {
  public:
   std::array<KuestHousyuBlock*, 5> kuestHousyuBlockA{};
-  Text* winTitleText = nullptr;
   Text* setumeiText = nullptr;
-  Text* topFloorLabelText = nullptr;
-  Text* LeftTimeLabelText = nullptr;
-  Text* rewardLabelText = nullptr;
-  Text* sumGetLabelText = nullptr;
   Image* mainICO = nullptr;
   const Sprite* sp1 = nullptr;  // the icon of a normal quest
   const Sprite* sp2 = nullptr;  // and of a veteran one
@@ -49,7 +44,7 @@ class KuestWindow : public ExtWindow {
 
   void ReInit(int kuestMaxTime, bool isRekisen);
   // `getFloorListID` is the last goal reached, -1 for none.
-  void SetBlock(int getFloorListID, const GuildBousiQuest& quest, KuesutoMana::Totals getH);
+  void SetBlock(int getFloorListID, std::span<const QuestGoal> goals, KuesutoMana::Totals getH);
 };
 
 }  // namespace quarvel
