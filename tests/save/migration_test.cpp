@@ -2,7 +2,7 @@
 
 #include "earlier_run.h"
 #include "economy/items/item_table.h"
-#include "online/player_ids.h"
+#include "online/ids/player_id.h"
 #include "platform/files.h"
 #include "save/counters.h"
 #include "save/key_store_access.h"

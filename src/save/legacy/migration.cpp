@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "foundation/collections.h"
-#include "online/player_ids.h"
+#include "online/ids/player_id.h"
 #include "save/counters.h"
 #include "save/key_store_access.h"
 #include "save/legacy/legacy_records.h"

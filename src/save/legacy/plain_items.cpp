@@ -5,7 +5,7 @@
 #include "economy/items/item_table.h"
 #include "engine/log.h"
 #include "foundation/ids.h"
-#include "online/player_ids.h"
+#include "online/ids/player_id.h"
 #include "save/app_version.h"
 #include "save/counters.h"
 #include "save/key_store_access.h"

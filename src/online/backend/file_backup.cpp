@@ -1,0 +1,118 @@
+#include "online/backend/file_backup.h"
+
+#include <fmt/format.h>
+
+#include "foundation/actions.h"
+#include "foundation/log.h"
+#include "online/backend/backend_client.h"
+#include "online/backend/requests.h"
+#include "platform/http.h"
+#include "save/counters.h"
+#include "save/save_data.h"
+#include "save/save_registry.h"
+
+namespace quarvel {
+namespace {
+
+constexpr const char* BackupFileName = "b213";
+constexpr double kInterval = 6000;
+constexpr double kIntervalGrowth = 100;
+
+double firstWait(int bestFloor) {
+  if (bestFloor <= 30) return 7200;
+  return bestFloor <= 300 ? 3600 : 1800;
+}
+
+bool GlobalFileLock = false;
+
+// One upload. The requests on their way keep it alive.
+struct Upload : std::enable_shared_from_this<Upload> {
+  template <class Step>
+  auto then(Step step) {
+    return std::bind_front(step, shared_from_this());
+  }
+
+  void initiate() { PlayFabQorAPI::InitiateFileUploads(title, fileName, then(&Upload::put), then(&Upload::initiateFailed)); }
+
+  void initiateFailed(const PlayFabError& error) {
+    if (error.code != PlayFabErrorCode::EntityFileOperationPending) return fail(error);
+    PlayFabQorAPI::AbortFileUploads(title, fileName, then(&Upload::initiate), then(&Upload::fail));
+  }
+
+  void put(const std::string& url) {
+    platform::sendHttp({.method = platform::HttpRequest::Method::Put, .url = url,
+                        .headers = {{"Content-Type", "application/octet-stream"}}, .body = toText(payload)},
+                       then(&Upload::finalize));
+  }
+
+  void finalize(const platform::HttpResponse& response) {
+    if (response.ok()) return PlayFabQorAPI::FinalizeFileUploads(title, fileName, then(&Upload::succeed), then(&Upload::fail));
+    QORLog::SystemOther(fmt::format("[Backup] Error: status {} {}", response.status, response.error));
+    fail({});
+  }
+
+  void succeed() {
+    GlobalFileLock = false;
+    NullSafe(successAct);
+  }
+
+  void fail(const PlayFabError& error) {
+    GlobalFileLock = false;
+    NullSafe(errorAct, error);
+  }
+
+  TitleHandle title;
+  std::string fileName;
+  Bytes payload;
+  PlayFabQorAPI::Failed errorAct;
+  PlayFabQorAPI::Done successAct;
+};
+
+}  // namespace
+
+void PlayFabGameMana_BackupTimingMana::ReInit() { BackupTimer = firstWait(DataVIro81Wrapper::bestFloorOrBestFloorSum()); }
+
+void PlayFabGameMana_BackupTimingMana::UPD(float dtime) {
+  if (!PlayFabMana::IsLogin() || !SaveDataMana::IsAvailable()) return;
+  BackupTimer -= dtime;
+  if (BackupTimer > 0) return;
+  BackupTimer = kInterval + kIntervalGrowth * BackupCount++;
+  PlayFabMana::StartAct_FilesSave({}, {});
+}
+
+void PlayFabGameMana_ActTool_CloudFilesMana::FilesSave(const TitleHandle& titleDataID, std::function<void()> errorAct, std::function<void()> successAct) {
+  const int saveCount = SaveDataOnCloud::mana().GetSaveCount();
+  if (isBackupStop || isBackupRunning || !mayWriteToBackend() || saveCount == tempSaveCount) return;
+  tempSaveCount = saveCount;
+  isBackupRunning = true;
+
+  const auto succeeded = [successAct] {
+    isBackupRunning = false;
+    NullSafe(successAct);
+  };
+  const auto failed = [errorAct](const PlayFabError& error) {
+    isBackupStop = error.code == PlayFabErrorCode::NotAuthorized;
+    isBackupRunning = false;
+    NullSafe(errorAct);
+  };
+  try {
+    PlayFabMana_ActTool_CloudFilesMana_Write::UploadFile(titleDataID, BackupFileName, SaveDataOnCloud::mana().GetZipRawData(), failed, succeeded);
+  } catch (const std::runtime_error& fault) {
+    failed({PlayFabErrorCode::NotAuthorized, fault.what()});
+  }
+}
+
+void PlayFabMana_ActTool_CloudFilesMana_Write::UploadFile(const TitleHandle& titleDataID, std::string fileName, Bytes zipRawDataBytes,
+                                                          PlayFabQorAPI::Failed errorAct, PlayFabQorAPI::Done successAct) {
+  if (GlobalFileLock) return;
+  const auto upload = std::make_shared<Upload>();
+  upload->title = titleDataID;
+  upload->fileName = std::move(fileName);
+  upload->payload = std::move(zipRawDataBytes);
+  upload->errorAct = std::move(errorAct);
+  upload->successAct = std::move(successAct);
+  upload->initiate();
+  GlobalFileLock = true;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace quarvel {
+
+class TitleCommonBlackBackWall;
+class TitlePopWindow;
+
+// The notices of an update and of a new app. An update is required of a banned player, of a save that has run with a
+// newer version, and when the title data says so; its notice cannot be dismissed. The component outlives the title.
+class UNM_AppUpd_AppNew_Mess : public Component {
+ public:
+  static inline UNM_AppUpd_AppNew_Mess* inst = nullptr;
+
+  // True when an update is required; the notice is then shown.
+  static bool CheckVerUpd();
+  static void CheckApdUPD_GameStart_FirstServer() { CheckVerUpd(); }
+  static bool CheckAppUPD() { return CheckVerUpd(); }
+
+  // Shows the notice of the app at the URL-escaped `url` on the title, unless it has been shown `onTimes` times.
+  void NewAppOpen(std::string_view url, int onTimes);
+
+  Ref<TitlePopWindow> titlePopWindow;
+  Ref<TitleCommonBlackBackWall> titleCommonBlackBackWall;
+
+ private:
+  void awake() override;
+  void onDestroy() override { inst = nullptr; }
+};
+
+}  // namespace quarvel
