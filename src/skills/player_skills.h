@@ -1,0 +1,19 @@
+#pragma once
+
+namespace quarvel {
+
+class MainGame;
+
+// PENDING
+class PlayerSkillMana {
+ public:
+  void EngineStart(MainGame& /*hub*/) {}
+  void GameStartInit() {}
+  void UPD() {}
+  void SaveFromAllSave() {}
+  void UpdateItem() {}
+  void SkillSettingCheck() {}
+  void GameReset() {}
+};
+
+}  // namespace quarvel
