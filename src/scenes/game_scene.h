@@ -5,6 +5,7 @@
 namespace quarvel {
 
 class AndroidEscapeFunc;
+class Button;
 class Camera;
 class FirstLoad;
 class InitInstMana;
@@ -39,6 +40,11 @@ struct GameScene {
   GameObject* gameCanvas = nullptr;      // inside `game`: the heads-up display, then the windows
   MainGame* mainGame = nullptr;          // on `game`; builders fill in its references
   AndroidEscapeFunc* backKey = nullptr;  // the game's own; the title has another
+
+  // Made by buildHud(), for the builders that run after it.
+  GameObject* windows = nullptr;   // the parent of the game's windows, over the modal wall
+  GameObject* skillBar = nullptr;  // 432 x 108 above the tabs: the parent of the four player-skill buttons
+  Button* optionsButton = nullptr;
 };
 
 // Makes the whole scene tree and switches it on; start-up then runs with the frames. The home folder must be open.

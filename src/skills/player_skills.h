@@ -10,6 +10,7 @@ class PlayerSkillMana {
   void EngineStart(MainGame& /*hub*/) {}
   void GameStartInit() {}
   void UPD() {}
+  bool IsActiveSkill() const { return false; }
   void SaveFromAllSave() {}
   void UpdateItem() {}
   void SkillSettingCheck() {}

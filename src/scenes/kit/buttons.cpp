@@ -84,7 +84,7 @@ ButtonW& closeButton(GameObject& parent, std::string name, const Place& place, A
 }
 
 ButtonW& helpButton(GameObject& parent, std::string name, const Place& place, Action onClick) {
-  return roundButton(parent, std::move(name), "icons/question", place, std::move(onClick));
+  return spriteButton(parent, std::move(name), "icons/question", place, std::move(onClick));
 }
 
 std::vector<ButtonW*> tabs(GameObject& parent, const std::string& name, const Place& place, int count, int columns,
@@ -103,9 +103,16 @@ std::vector<ButtonW*> tabs(GameObject& parent, const std::string& name, const Pl
 }
 
 ButtonW& toggle(GameObject& parent, std::string name, const Place& place, std::function<bool()> isOn, Action onClick) {
-  ButtonW& made = spriteButton(parent, std::move(name), "ui/switch_off", place, std::move(onClick));
-  made.object().add<SpriteByCondition>(*made.image, std::move(isOn), "ui/switch_on", "ui/switch_off");
+  ButtonW& made = spriteButton(parent, std::move(name), "", place, std::move(onClick));
+  made.image->color = Color::clear();
+  switchPicture(made.object(), fill(), std::move(isOn));
   return made;
+}
+
+Image& switchPicture(GameObject& parent, const Place& place, std::function<bool()> isOn) {
+  Image& picture = icon(parent, "ui/switch_off", place);
+  picture.object().add<SpriteByCondition>(picture, std::move(isOn), "ui/switch_on", "ui/switch_off");
+  return picture;
 }
 
 }  // namespace quarvel::kit

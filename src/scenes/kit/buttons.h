@@ -42,5 +42,7 @@ std::vector<ButtonW*> tabs(GameObject& parent, const std::string& name, const Pl
 
 // An on/off switch, 96 x 48 at its best. It always shows what `isOn` returns.
 ButtonW& toggle(GameObject& parent, std::string name, const Place& place, std::function<bool()> isOn, Action onClick);
+// Only its picture, for a switch whose touch area is larger.
+Image& switchPicture(GameObject& parent, const Place& place, std::function<bool()> isOn);
 
 }  // namespace quarvel::kit

@@ -27,6 +27,18 @@ class LocalisedText : public Component {
   std::optional<int> language_;
 };
 
+class ShownByCondition : public Component {
+ public:
+  ShownByCondition(Graphic& graphic, std::function<bool()> condition)
+      : graphic_(graphic), condition_(std::move(condition)) {}
+
+ private:
+  void lateUpdate() override { graphic_.setEnabled(condition_()); }
+
+  Graphic& graphic_;
+  std::function<bool()> condition_;
+};
+
 }  // namespace
 
 GameObject& group(GameObject& parent, std::string name, const Place& place) {
@@ -96,6 +108,10 @@ Text& caption(GameObject& parent, std::string key, const Place& place, const the
 Text& localise(Text& text, std::string key) {
   text.object().add<LocalisedText>(text, std::move(key));
   return text;
+}
+
+void showWhile(Graphic& graphic, std::function<bool()> condition) {
+  graphic.object().add<ShownByCondition>(graphic, std::move(condition));
 }
 
 Image& gauge(GameObject& parent, const Place& place, Color tint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ Text& label(GameObject& parent, std::string name, const Place& place, const them
 Text& caption(GameObject& parent, std::string key, const Place& place, const theme::Type& type = theme::kBody);
 // Makes an existing label such a fixed text.
 Text& localise(Text& text, std::string key);
+
+// Draws a graphic only while the condition holds.
+void showWhile(Graphic& graphic, std::function<bool()> condition);
 
 // A trough with a coloured bar. It returns the bar: set its object's horizontal scale, or its fillAmount.
 Image& gauge(GameObject& parent, const Place& place, Color tint = theme::kGreen);

@@ -31,8 +31,11 @@ class FrameDressing : public Component {
 }  // namespace
 
 Window window(GameObject& parent, std::string name, Vec2 size, std::string_view frameSprite) {
-  GameObject& root = group(parent, std::move(name));
-  root.setActive(false);
+  return dressAsWindow(parent.addChild(std::move(name), false), size, frameSprite);
+}
+
+Window dressAsWindow(GameObject& root, Vec2 size, std::string_view frameSprite) {
+  fill().applyTo(root.rect());
   Image& dimmer = backdrop(root);
   Image& frame = image(root, frameSprite, centred(size.x, size.y));
   frame.raycastTarget = true;

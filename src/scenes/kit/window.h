@@ -32,5 +32,7 @@ struct Window {
 
 // The body is `size` less 32 at the sides, 56 at the top and 28 at the bottom. Keep `size` within 680 x 1040.
 Window window(GameObject& parent, std::string name, Vec2 size, std::string_view frameSprite = "ui/panel");
+// The same on an inactive object that exists already, such as a template's.
+Window dressAsWindow(GameObject& root, Vec2 size, std::string_view frameSprite = "ui/panel");
 
 }  // namespace quarvel::kit

@@ -9,7 +9,6 @@ namespace quarvel {
 
 class Camera;
 class MainGame;
-class MainGameUI;
 class RectTransform;
 class Text;
 class TopUI_SkillButtonOne;

@@ -6,8 +6,8 @@
 
 namespace quarvel {
 
-class SkillParame;
 class SkillTounokakeraGraMan;
+struct SkillParame;
 
 // The views of one row of the hero list, which shows either the hero or one of the hero's skills.
 class HeroListContent : public UpgradeRow {
@@ -29,6 +29,9 @@ class HeroListContent : public UpgradeRow {
 
   // Lays the level-up buttons out for the entry and the chosen button type.
   void SetButtonPos(int skillID);
+  void showCondition(const SkillParame& entry);
+  // The level-up button, for an entry at its current level.
+  void showOffer(const SkillParame& entry);
 };
 
 // The hero tab: the hero's own level and the twelve hero skills.
@@ -60,7 +63,6 @@ class ListHeroContentMane : public UpgradeList {
 
   void setHeroTextButtonUpdate(int listID);
   void setSkillTextButtonUpdate(int listID, bool nextOn);
-  void showCondition(HeroListContent& views, const SkillParame& skill) const;
   void lvupHeroXX(int listID, int count);
   void buySkill(int listID);
 };

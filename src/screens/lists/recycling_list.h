@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -27,6 +26,8 @@ class UIScrollContent : public Component {
   SoldierListContent* soldierListContent = nullptr;
   KakeraListContent* itemListContent = nullptr;
   ButtonScriptUpDownExit* buttonScript1 = nullptr;  // presses on the row itself
+
+  static constexpr float kPopScale = 1.035f;
 
   // The little bounce that confirms a purchase.
   void pop();
@@ -80,18 +81,14 @@ class UIScroll : public Component {
   static void buttonUp() { mouseOver = false; }
 
  private:
-  struct Finger {
-    enum class State { Idle, Pressed, Dragging };
-    State state = State::Idle;
-    float firstY = 0;
-    float lastY = 0;
-  };
+  enum class Grip { None, Pressed, Dragging };
 
   void awake() override;
   void onDisable() override;
   void update() override;
-  // How far the fingers pulled the content down in this frame, if any is dragging.
+  // How many screen pixels the finger pulled the content down in this frame, if it is dragging.
   std::optional<float> readDrag();
+  void moveToTop();
   void scrollTo(float y);
   void recycleRows(bool movingUp);
   void bind(int listID, int contentID);
@@ -105,10 +102,11 @@ class UIScroll : public Component {
   float maskH = 0;
   int itemTimes = 0;
   int seigenTimes = 0;
-  int scrollNum = 0;        // the entry that comes next at the bottom
   float tempCSRTLPosY = 0;  // where the content stands
-  float globalDY = 0;       // the glide, in units a frame
-  std::array<Finger, 4> fingers_;
+  float globalDY = 0;       // the glide, in screen pixels a frame
+  Grip grip_ = Grip::None;
+  float firstY_ = 0;  // of the finger
+  float lastY_ = 0;
 };
 
 }  // namespace quarvel

@@ -22,13 +22,13 @@ class SoldierListContent_OnOff : public Component {
   Image* batuIm = nullptr;     // the cross
   Image* haniScrIm = nullptr;  // the touch area
 
-  void on();   // the kind is deployed
-  void off();  // it is held back
-  void activeTrue() { setUsable(true); }
-  void activeFlase() { setUsable(false); }
+  void show(bool deployed);
+  bool isOn() const { return zyoutai; }
+  // A kind without a level cannot be switched.
+  void setUsable(bool usable);
 
  private:
-  void setUsable(bool usable);
+  bool zyoutai = true;  // "state"
 };
 
 // The views of one row of the soldier list.
@@ -50,8 +50,7 @@ class SoldierListContent : public UpgradeRow {
   void showSoldierGains(const dataMyPrame& now, const dataMyPrame& next);
   // Lays the level-up buttons out for the chosen button type, and labels the bulk buttons for the level.
   void SetButtonPos_Text(int lv);
-  void SetButtonLVUP(int lv, bool affordable);
-  void SetOFFButtonLVUP();
+  void showOffer(const dataMyPrame& stat);
   void BUTTON_Detail();
 
  private:

@@ -13,13 +13,16 @@ class BottomMainListWindowMana;
 class Button;
 class ButtonScriptUpDownClick;
 class Image;
-class MainParameMana;
 class ParameMane;
 class Text;
 struct dataMyPrame;
 
+// A text in the colour of the next level.
+std::string previewText(std::string_view text);
 // A price as the lists write it: in red while it is too dear.
 std::string priceText(std::string_view price, bool affordable);
+// A fighter's speed as the player sees it: "1,234.50".
+std::string speedText(float speed);
 
 // The views that hero rows and soldier rows have in common.
 class UpgradeRow : public Component {
@@ -51,12 +54,13 @@ class UpgradeRow : public Component {
 
   // Shows a fighter's level and stats, without a preview.
   void showStats(const dataMyPrame& stat);
+  void showLevel(int level);
   void showGains(const dataMyPrame& now, const dataMyPrame& next);
   // The greyed-out offer of an entry that is still a secret.
   void showLockedOffer(std::string_view title, const BigDoubleQOR& price);
-  // Each bulk button appears once the level makes it useful.
+  // With the direct button type, each bulk button appears once the level makes it useful.
   void offerBulkButtons(int level, bool affordable);
-  void hideBulkButtons();
+  void labelBulkButtons(int smallStep, int largeStep);
 
  protected:
   // The main button at full height, or shrunk and raised to make room for the bulk buttons.
@@ -70,11 +74,11 @@ class UpgradeRow : public Component {
 class UpgradeList : public ExtendsListContentMane {
  public:
   ParameMane* parameMane = nullptr;
-  MainParameMana* mainParaMana = nullptr;
   BottomMainListWindowMana* bottomMainListWindowMana = nullptr;
 
   void buttonDown(int listID);
   void buttonUp(int listID);
+  // Only called while the button is interactable.
   virtual void buttonClick(int listID) = 0;
   virtual void button10Click(int listID) = 0;
   virtual void button100Click(int listID) = 0;
@@ -90,6 +94,7 @@ class UpgradeList : public ExtendsListContentMane {
   static int levelsToMultiple(int level, int step) { return step - level % step; }
   // Back to the row's current values.
   void endPreview(int listID);
+  void refreshAllButtons();
 
   virtual void showCurrent(int listID) = 0;
   virtual void showPreview(int listID) = 0;

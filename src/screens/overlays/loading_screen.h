@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/component.h"
 
 namespace quarvel {
@@ -22,10 +20,10 @@ class AllLoadingScreen : public Component {
   bool isON() const { return isOn_; }
 
  private:
-  void start() override;
+  void onEnable() override;
   void update() override;
+  void showText();
 
-  std::string loadStr;
   bool isOn_ = false;
   float sinceDot_ = 0;
   int dots_ = 0;

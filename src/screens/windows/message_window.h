@@ -15,7 +15,7 @@ class MassageWindow : public Component {
   GameObject* noButtonObj = nullptr;
   Text* noText = nullptr;
   Text* setumeiText = nullptr;  // the message
-  Text* yesText = nullptr;
+  Text* yesText = nullptr;      // its parent is the button, which stands in the middle when alone
 
   // An action for the yes button has to close the window itself.
   void setStart(std::string_view setimeiStr, std::string_view yesStr, std::function<void()> onYes);

@@ -24,6 +24,7 @@ class CommonPopWindow : public Component {
 
   RectTransform* windowTF = nullptr;
   Image* icoImage = nullptr;
+  const Sprite* icoBikkuri = nullptr;  // the "!" icon
   Text* mainText = nullptr;
   Text* titleTMP = nullptr;
   ButtonW* button1 = nullptr;  // the affirmative choice

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "screens/widgets/window.h"
 
 namespace quarvel {
@@ -23,9 +21,6 @@ class GameEndKakuninWindow : public ExtWindow {
   // The window stays open until the application has quit.
   void BUTTON_endKakuninYES();
   void BUTTON_endKakuninNO() { Close(); }
-
- private:
-  std::optional<int> tempLangeCountry;  // the language that the texts are in
 };
 
 }  // namespace quarvel

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quarvel {
+
+// PENDING
+class FirebaseMana {
+ public:
+  static void SendEventTutorialBegin() {}
+  static void SendEventTutorialComplete() {}
+};
+
+}  // namespace quarvel

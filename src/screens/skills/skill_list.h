@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quarvel {
+
+// PENDING
+class SolSkillListWindow : public Component {
+ public:
+  void Open() {}
+};
+
+}  // namespace quarvel

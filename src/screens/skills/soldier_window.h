@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quarvel {
+
+// PENDING
+class SoldierDetailWindow : public Component {
+ public:
+  void Open(int /*soldierID*/) {}
+};
+
+}  // namespace quarvel
