@@ -20,7 +20,6 @@ class MainGame;
 class SaveDataVIroMana;
 class SelectOneWindow_HousyuKakutokuWindow;
 class SeniLayerMana;
-class SolSkillDataMana;
 
 // Publishes the singletons whose objects are still inactive when others first need them.
 class InitInstMana : public Component {
@@ -51,7 +50,6 @@ class StaticSceneInitMana : public Component {
   GameObject* InitEndObj = nullptr;  // all that waits for the end of start-up
   ErrorInfoPopWindow* _ErrorInfoPopWindow = nullptr;
   FirstLoadImage* _FirstLoadImage = nullptr;
-  SolSkillDataMana* _SolSkillDataMana = nullptr;
   InitInstMana* _InitInstMana = nullptr;
   SaveDataVIroMana* _SaveDataVIroMana = nullptr;
   AudioBGMExt* _AudioBGM = nullptr;

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "app/error_popups.h"
+#include "app/last_network_time.h"
+#include "app/startup/sequence.h"
+#include "battle/main_game.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "save/save_data.h"
+#include "save/save_registry.h"
+#include "support/game_fixture.h"
+
+namespace quarvel {
+namespace {
+
+using Startup = GameTest;
+
+// Game data that takes two seconds to load, and may then fail.
+struct SlowData : GameDataExt {
+  explicit SlowData(bool failing = false) : fails(failing) {}
+  Task<> Init() override {
+    began = true;
+    co_await seconds(2);
+    if (fails) throw std::runtime_error("bad data");
+  }
+  bool fails;
+  bool began = false;
+};
+
+// The tunes that can be heard.
+std::vector<std::string> tunes() {
+  std::vector<std::string> names;
+  for (const auto& child : Scene::root().find("music")->children()) {
+    const auto* source = child->get<AudioSource>();
+    if (source->isPlaying() && source->volume > 0) names.push_back(source->clip->file.stem());
+  }
+  return names;
+}
+
+TEST_F(Startup, GameDataLoadsOneEntryAtATime) {
+  SlowData first, second;
+  driver.scene().startup->gameDataList = {&first, &second};
+  driver.wait(2);
+  EXPECT_TRUE(StaticSceneInitMana::IsSystemComp && first.began);
+  EXPECT_FALSE(second.began);
+  driver.wait(2);
+  EXPECT_FALSE(StaticSceneInitMana::IsLoadCompStart);
+  driver.wait(2);
+  EXPECT_TRUE(StaticSceneInitMana::IsLoadCompStart);
+}
+
+TEST_F(Startup, AFailedStepEndsTheProgramWithItsReason) {
+  SlowData broken(true);
+  driver.scene().startup->gameDataList = {&broken};
+  EXPECT_THAT([this] { driver.wait(5); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("bad data")));
+}
+
+TEST_F(Startup, TheSaveIsOnDiskBeforeTheTitleAndBackedUpOnceItHasABackendId) {
+  SaveDataOnCloud::GetInst_ValChangeON().PlayFabID = "A1";
+  driver.run("wait-for 3 scene == title");
+  EXPECT_TRUE(std::filesystem::exists(SaveDataOnCloud::mana().sub.filePath));
+  EXPECT_TRUE(std::filesystem::exists(SaveDataOnCloud::mana().sub.fileBackupPath));
+}
+
+TEST_F(Startup, NearlyFullStorageWritesNothing) {
+  driver.run("device free-mb 5\nwait 10");
+  driver.quit();
+  EXPECT_TRUE(std::filesystem::is_empty(platform::dataFolder()));
+}
+
+TEST_F(Startup, TheStorageMessageCanBeDismissedInPlay) {
+  driver.run("start");
+  ErrorInfoPop::DiskFullError();
+  driver.run("wait 0.2\npress storage.close\nexpect-no-text storage");
+  ErrorInfoPop::DiskFullError();
+  driver.run("back\nexpect-no-text storage\nexpect-no-button quit.yes");
+}
+
+TEST_F(Startup, TheTitleTuneGivesWayToTheDayTune) {
+  driver.wait(5);
+  EXPECT_THAT(tunes(), testing::ElementsAre("title"));
+  driver.run("start\nwait 1");
+  EXPECT_THAT(tunes(), testing::ElementsAre("day"));
+}
+
+TEST_F(Startup, AnAllSaveStoresTheNetworkTime) {
+  driver.run("start\nwait 10");
+  MainGame::inst->allSave(false);
+  EXPECT_NEAR(AppRunDeltaTimeMana::AppLastNetTime(), world.unixTime, 3);
+}
+
+}  // namespace
+}  // namespace quarvel
