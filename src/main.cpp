@@ -11,18 +11,20 @@
 #include "engine/sdl/window.h"
 #include "platform/folders.h"
 #include "scenes/game_scene.h"
+#include "standins/services.h"
 
 namespace quarvel {
 namespace {
 
 void play(const std::filesystem::path& homeFolder) {
   const platform::Home home(homeFolder);
+  Services services;
   setUpMedia(platform::assetsFolder());
   Random::seed(std::random_device()());
   Window window("Quarvel", *Sprite::get("ui/app_icon"));
 
   buildGame();
-  window.run([] {});
+  window.run([&services] { services.poll(); });
   Application::shutDown();
 }
 

@@ -170,6 +170,21 @@ void setDevice(Driver& driver, Arguments& arguments) {
   }
 }
 
+void setNetwork(Driver& driver, Arguments& arguments) {
+  const std::string state = arguments.word();
+  if (state != "on" && state != "off") throw DriveError("the network is `on` or `off`");
+  Services::setNetwork(driver.world().network = state == "on");
+}
+
+void setServerClock(Driver& driver, Arguments& arguments) {
+  platform::settings().set("standins.clock_offset", driver.world().serverClockAhead = arguments.number());
+}
+
+void wipeData(Driver& driver, Arguments&) {
+  if (!driver.hasQuit()) throw DriveError("the game must quit first");
+  std::filesystem::remove_all(platform::dataFolder());
+}
+
 constexpr Command kCommands[] = {
     {"wait", [](Driver& driver, Arguments& arguments) { driver.wait(arguments.number()); }},
     {"wait-for", waitFor},
@@ -182,6 +197,9 @@ constexpr Command kCommands[] = {
     {"press", [](Driver& driver, Arguments& arguments) { driver.press(arguments.text()); }},
     {"set", setSetting},
     {"device", setDevice},
+    {"net", setNetwork},
+    {"server-clock", setServerClock},
+    {"wipe-data", wipeData},
     {"state", [](Driver& driver, Arguments&) { print(gameState(driver)); }},
     {"ui", printUi},
     {"shot", shot},

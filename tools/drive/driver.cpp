@@ -12,6 +12,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
 #include "platform/clock.h"
+#include "platform/settings.h"
 
 namespace quarvel {
 namespace {
@@ -48,6 +49,8 @@ Driver::Driver(const std::filesystem::path& home, World& world) : world_(world),
   Capture::grab = [] { return std::optional(capturedPicture->takePicture()); };
   Random::seed(world.seed + 1'000'003 * static_cast<uint64_t>(world.launches++));
   simulateDevice();
+  if (!world.network) Services::setNetwork(false);
+  if (world.serverClockAhead != 0) platform::settings().set("standins.clock_offset", world.serverClockAhead);
 }
 
 Driver::~Driver() { Capture::grab = nullptr; }
@@ -83,6 +86,7 @@ void Driver::frame() {
   if (hasQuit_) return;
   scene();
   world_.unixTime += Application::kFrameSeconds;
+  services_.poll();
   Application::frame();
   if (Application::isQuitRequested()) quit();
 }

@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "scenes/game_scene.h"
+#include "standins/services.h"
 
 namespace quarvel {
 
@@ -28,6 +29,8 @@ struct World {
   double unixTime = 1'800'000'000;  // 15 January 2027, 08:00 UTC.
   platform::SystemLanguage language = platform::SystemLanguage::English;
   int64_t freeMegabytes = 10'000;
+  bool network = true;
+  double serverClockAhead = 0;  // Seconds.
   int launches = 0;
   int idsMade = 0;
 };
@@ -44,6 +47,7 @@ class Driver {
   void run(std::string_view script);
 
   World& world() { return world_; }
+  Services& services() { return services_; }
   const GameScene& scene();
 
   void frame();
@@ -73,6 +77,7 @@ class Driver {
 
   World& world_;
   platform::Home home_;
+  Services services_;
   PictureBackend picture_;
   std::optional<GameScene> scene_;
   std::vector<std::string> openedLinks_;

@@ -5,8 +5,19 @@
 #include "drive/driver.h"
 #include "engine/log.h"
 #include "foundation/localisation.h"
+#include "online/backend/backend_client.h"
+#include "online/ids/machine_id.h"
+#include "online/notices/server_info.h"
+#include "online/time/time_poller.h"
 
 namespace quarvel {
+
+static nlohmann::json onlineState() {
+  return {{"login", PlayFabMana::IsLogin()},
+          {"time", GetTIMEVer2::IsGetNetSuccess()},
+          {"info", ServerInfo::isInfoSend},
+          {"machine_id", GetMIDMana::GetMID(false)}};
+}
 
 nlohmann::json gameState(Driver& driver) {
   nlohmann::json state;
@@ -20,6 +31,7 @@ nlohmann::json gameState(Driver& driver) {
   state["scene"] = scene.game->activeInHierarchy()        ? "battle"
                    : scene.residents->activeInHierarchy() ? "title"
                                                           : "loading";
+  if (scene.residents->activeInHierarchy()) state["online"] = onlineState();
   return state;
 }
 

@@ -37,6 +37,8 @@ bool isUpdateRequired() {
   });
 }
 
+void openStorePage() { platform::openLink(platform::settings().text("online.store_page")); }
+
 void OpenUpdURL();
 
 void openPooledNotice() {
@@ -46,7 +48,7 @@ void openPooledNotice() {
 // A pooled pop-up closes when it is answered, so another takes its place. The title's own simply stays.
 void OpenUpdURL() {
   openPooledNotice();
-  platform::openLink(platform::settings().text("online.store_page"));
+  openStorePage();
 }
 
 void openTitleNotice(TitlePopWindow& popup, std::string_view text) {
@@ -81,11 +83,13 @@ void UNM_AppUpd_AppNew_Mess::awake() {
 
 bool UNM_AppUpd_AppNew_Mess::CheckVerUpd() {
   if (!isUpdateRequired()) return false;
-  if (inst && inst->titlePopWindow) {
+  const bool hasTitle = inst && inst->titlePopWindow;
+  if (hasTitle) {
     openTitleNotice(*inst->titlePopWindow, L::g("アプデして"));
-    inst->titlePopWindow->button(L::g("アプデ"), OpenUpdURL, false);
+    inst->titlePopWindow->button(L::g("アプデ"), openStorePage, false);
   }
-  openPooledNotice();
+  // A title that is on its way out takes its notice with it.
+  if (!hasTitle || !titleTakesTaps()) openPooledNotice();
   MainGameUI::CloseBotMainListWindow();
   return true;
 }
