@@ -48,10 +48,10 @@ HttpFields histogramOf(const std::vector<int>& results) {
 
 bool isId(std::string_view text) { return parseNumber(text).value_or(0) > 0; }
 
-// A reply has no way to escape its separator, so a value gets `ampersand` in its place. "0" stands for none.
-std::string infoValue(std::string_view name, std::string_view ampersand = "＆") {
+// A reply has no way to escape its separator, so a text gets a look-alike in its place. "0" stands for none.
+std::string infoValue(std::string_view name) {
   const std::string& text = platform::settings().text(fmt::format("standins.web.{}", name));
-  return text.empty() ? "0" : QORStr::Rep(text, "&", ampersand);
+  return text.empty() ? "0" : QORStr::Rep(text, "&", "＆");
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ LocalWebServer::Reply LocalWebServer::tellInfo(const Request&) {
   const platform::Settings& settings = platform::settings();
   return HttpFields{
       {"massage", infoValue("message")},
-      {"massageURL", infoValue("message_link", "%26")},
+      {"massageURL", platform::urlEscape(settings.text("standins.web.message_link"))},
       {"massageButton", infoValue("message_yes")},
       {"massageButtonNO", infoValue("message_no")},
       {"messageID", std::to_string(settings.integer("standins.web.message_id"))},
@@ -180,7 +180,8 @@ LocalWebServer::Reply LocalWebServer::standing(const Request& request, std::int6
   const int league = parseInteger(valueOf(request.form, "s_league")).value_or(-1);
   std::optional<int> own;
   std::vector<int> others;
-  for (const auto& row : database_.run("SELECT machine, floor FROM battles WHERE day = ? AND league = ?", {day, league})) {
+  for (const auto& row :
+       database_.run("SELECT machine, floor FROM battles WHERE day = ? AND league = ?", {day, league})) {
     const int floor = std::stoi(row.at(1));
     if (row.at(0) == machine) {
       own = floor;
