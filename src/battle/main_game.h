@@ -88,8 +88,7 @@ class MainGame : public Component {
   void onPause(bool paused) override;
   void onFocus(bool focused) override;
   void onQuit() override;
-  void onDisable() override { onPause(); }
-  void onDestroy() override;
+  void onDisable() override { onPause(); }  // which also comes before it is destroyed
 
   void gameStart();
   void watchIdleness(float dt);

@@ -26,7 +26,7 @@ class KumoData {
  private:
   void drawSway(int nearest, int farthest);
   void drawScale(int i);
-  void place(float y);
+  void moveTo(float y);
 
   SpriteRenderer* sr;
   float kumoXtime = 0;   // phase of the sway
@@ -65,8 +65,8 @@ class BackAnime_Thread : public Component {
   std::vector<KumoData> KumoDatas;
   int offKumoTimesOnTimes = 0;  // clouds released so far
   float tempY = 0;              // the height in the previous frame
-  float fogTimeX = 0;
-  float fogTimeY = 0;
+  double fogTimeX = 0;
+  double fogTimeY = 0;
   float backSoraTime = 4;   // release
   float backSoraTime2 = 4;  // recycling
   float backSoraTime3 = 0;  // breathing

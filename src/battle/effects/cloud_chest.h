@@ -33,7 +33,7 @@ class KumoTakarabako : public Component {
   State state_ = State::Idle;
   float time1 = 0;    // since it last asked for a video
   float time2 = 0;    // since it last moved
-  float setTime = 0;  // in view
+  double setTime = 0;  // in view
   float tx = 0;
   float ty = 0;  // from the camera
   float fy = 0;  // still to fall

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/effects/damage_text.h"
 #include "engine/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
@@ -9,20 +10,11 @@
 namespace quarvel {
 
 class BigDoubleQOR;
-class DamegeText;
 class FlipBook;
 class GameCamera;
 class GetCoin;
 class GetItem;
 class Sprite;
-
-// The glyphs of floating numbers, by the codes of L::TaniA, and how far each advances.
-struct NumberFont {
-  static constexpr int kCodes = 40;
-
-  std::array<const Sprite*, kCodes> glyphs{};
-  std::array<float, kCodes> advances{};
-};
 
 // The short-lived sprites of the battle: numbers, flying coins and chests, and flashes. They only show what happened;
 // rewards are paid elsewhere.

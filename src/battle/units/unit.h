@@ -151,7 +151,7 @@ class My : public Component {
   void ActMyStartDead(Enemy& enemy);
 
   void lieDying();
-  bool tryRevival();
+  void tryRevival();
   void climb();
   void walk(float step);
   void moveSideways(float dx);
@@ -159,6 +159,8 @@ class My : public Component {
   void EndKaidan_SettingKaidan();
   void enterFloor(int floorIndex);
   void tryReplacement();
+  // The skill's effect takes the unit's place.
+  void handOverTo(void (*skill)(My&));
   void resumeWalking();
   void applyScale();
   void UpdJump();

@@ -160,10 +160,10 @@ class MyManager : public Component {
   };
 
   void awake() override;
-  void start() override;
   void onDestroy() override;
   void fixedUpdate() override;
 
+  void count(int id, int change);
   void showBestFloor();
   void showSoldierCount();
   void restoreUnits();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+namespace quarvel {
+
+// A soft limit: a value beyond `above` goes on along a flatter line.
+template <class T>
+struct Knee {
+  T above;
+  T slope;
+  T offset;
+};
+
+// Passes a value through each knee in turn.
+template <class T>
+constexpr T soften(T value, std::span<const Knee<T>> knees) {
+  for (const Knee<T>& knee : knees) {
+    if (value > knee.above) value = value * knee.slope + knee.offset;
+  }
+  return value;
+}
+
+}  // namespace quarvel

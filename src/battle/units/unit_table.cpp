@@ -1,0 +1,25 @@
+#include "battle/units/unit_table.h"
+
+#include "foundation/localisation.h"
+#include "foundation/table_file.h"
+
+namespace quarvel {
+
+DataMy DataMy::load() {
+  const TableFile file = TableFile::asset("tables/soldiers.tsv");
+  if (std::ssize(file) != kSoldierKinds) file.refuse("there must be 32 soldier kinds");
+  DataMy table;
+  for (const auto& row : file) {
+    if (row.integer("ID") != std::ssize(table.param)) row.refuse("the kinds must be in the order of their ids");
+    table.param.push_back({row.integer("ID"), row.text("Name"), row.integer("Gra"), row.real("AddTime"),
+                           row.number("Hp"), row.number("Atk"), row.real("Speed"), row.number("CoinP1"),
+                           row.number("CoinP2")});
+  }
+  return table;
+}
+
+dataMyPrame::dataMyPrame(int id, const DataMy::Param* param) : id(id) {
+  if (param) solName = L::g_my(param->Name);
+}
+
+}  // namespace quarvel
