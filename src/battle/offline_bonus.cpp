@@ -5,9 +5,10 @@
 #include "battle/main_game.h"
 #include "economy/hub.h"
 #include "economy/items/item_service.h"
-#include "@TimeRankingMana"
+#include "economy/ranking/timed_battle.h"
+#include "engine/while_alive.h"
 #include "foundation/ids.h"
-#include "@GetTIMEVer3_NewTime優先"
+#include "online/time/server_time.h"
 #include "save/counters.h"
 #include "save/mediator.h"
 #include "screens/hud/event_buttons.h"
@@ -48,29 +49,22 @@ void restartAt(double realTime) {
   DataVIro81Wrapper::Save();
 }
 
-// The answer may come after the scene has gone.
-void askForTime(MainGame& game, void (*onError)(MainGame&)) {
+void askForTime(MainGame& game, std::function<void()> onError) {
   game.mainGameUIC->leftTopButtonUIMana->HoutiKidouBonus_OFF();
-  const Ref<MainGame> hub = &game;
-  GetTIMEVer3_NewTime優先::GetUnixTime(
-      [hub](double time) {
-        if (hub) hub->kidouBounus_skillTimeCheck_OnNetTime(kAnswered, time);
-      },
-      [hub, onError] {
-        if (hub) onError(*hub);
-      });
+  const auto onTime = [&game](double time) { game.kidouBounus_skillTimeCheck_OnNetTime(kAnswered, time); };
+  GetTIMEVer3_NewTime優先::GetUnixTime(whileAlive(game, onTime), whileAlive(game, std::move(onError)));
 }
 
 }  // namespace
 
 void MainGame::kidouBounus_skillTimeCheck() {
-  askForTime(*this, [](MainGame& game) { game.kidouBounus_skillTimeCheck_OnNetTime(kNoAnswer, 0); });
+  askForTime(*this, [this] { kidouBounus_skillTimeCheck_OnNetTime(kNoAnswer, 0); });
 }
 
 void MainGame::ActKidouBounsFromOfflineBtn() {
-  askForTime(*this, [](MainGame& game) {
+  askForTime(*this, [this] {
     ErrorInfoPop::NetErrorSmall();
-    game.mainGameUIC->leftTopButtonUIMana->HoutiKidouBonus_ON();
+    mainGameUIC->leftTopButtonUIMana->HoutiKidouBonus_ON();
   });
 }
 

@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 #include "engine/ui/image.h"
-#include "@ServerPlayer181"
+#include "online/reports/player_data_report.h"
 
 namespace quarvel {
 namespace {

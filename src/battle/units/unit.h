@@ -77,6 +77,7 @@ class My : public Component {
   Anime animeMode = Anime::Walking;
   AttackType nextAttackType = AttackType::通常攻撃;
   const UnitFrames* heroGra = nullptr;
+  std::unique_ptr<Data_MakensiHikarinoKen> _Data_MakensiHikarinoKen;  // a magic swordsman's light swords
 
   BigDoubleQOR hp;
   BigDoubleQOR hpMax;
@@ -180,7 +181,6 @@ class My : public Component {
   float nextFloorY = 0;
   float tempSpeedMax_魔神用変数 = 0;  // the demon speeds up to this with every kill
   std::optional<float> speedUpWithEnemy;
-  std::unique_ptr<Data_MakensiHikarinoKen> _Data_MakensiHikarinoKen;  // a magic swordsman's light swords
 
   float vecDY = 0;
   float airTime = 0;

@@ -13,7 +13,7 @@
 #include "engine/random.h"
 #include "foundation/ids.h"
 #include "foundation/log.h"
-#include "@FloorTimeRankMana"
+#include "online/ranking/floor_times.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 #include "screens/hud/hud.h"

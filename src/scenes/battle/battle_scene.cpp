@@ -1,0 +1,154 @@
+#include "scenes/battle/battle_scene.h"
+
+#include "battle/collision_passes.h"
+#include "battle/effects/drop_icon.h"
+#include "battle/enemies/enemy_manager.h"
+#include "battle/floors/floor_manager.h"
+#include "battle/main_game.h"
+#include "battle/main_loop.h"
+#include "battle/sprites/enemy_sprites.h"
+#include "battle/sprites/icons.h"
+#include "battle/units/unit_manager.h"
+#include "foundation/ids.h"
+#include "scenes/battle/layers.h"
+#include "scenes/game_scene.h"
+
+namespace quarvel {
+namespace {
+
+template <std::size_t count>
+std::array<const Sprite*, count> numbered(std::string_view folder) {
+  std::array<const Sprite*, count> sprites;
+  for (std::size_t i = 0; i < count; ++i) sprites[i] = Sprite::get(fmt::format("{}/{}", folder, i));
+  return sprites;
+}
+
+UnitFrames unitFrames(std::string_view kind) {
+  return numbered<std::tuple_size_v<UnitFrames>>(fmt::format("units/{}", kind));
+}
+
+FloorMatome& buildFloor(GameObject& object) {
+  constexpr float kSideX = 158;
+  auto& floor = object.add<FloorMatome>();
+  // The next floor hides the battlement, so only the top one shows.
+  addPicture(object, "battlement", "floors/battlement", layer::kBattlement, {0, 114});
+  floor.kabeSR = &addPicture(object, "wall", "floors/wall", layer::kWall);
+  floor.kabeSR->color = Color::grey(0.7f);
+  for (SpriteRenderer*& digit : floor.floorNum) {
+    digit = &addPicture(object, "digit", "floors/digits/0", layer::kFloorNumber, {0, 76});
+    digit->color.a = 0.55f;
+  }
+  addPicture(object, "leftKabe", "floors/side", layer::kMasonry, {-kSideX, 0});
+  addPicture(object, "rightKabe", "floors/side", layer::kMasonry, {kSideX, 0});
+  addPicture(object, "bottomKabe", "floors/base", layer::kMasonry);
+  floor.kaidanTF = &addPicture(object, "stairs", "floors/stairs", layer::kStairs).object();
+  return floor;
+}
+
+Enemy& buildEnemy(GameObject& object) {
+  auto& enemy = object.add<Enemy>();
+  enemy.spriteRenderer = &object.addChild("picture").add<SpriteRenderer>(nullptr, layer::kEnemy);
+  enemy.gaugeBack = &addPicture(object, "gauge", "effects/gauge_back", layer::kGauge).object();
+  enemy.gauge = &addPicture(*enemy.gaugeBack, "fill", "effects/gauge_fill", layer::kGauge + 1).object();
+  return enemy;
+}
+
+Prefab<GameObject> carriedDrop(const char* sprite) {
+  return {"drop", [sprite](GameObject& object) -> GameObject& {
+            return object.add<SpriteRenderer>(Sprite::get(sprite), layer::kCarriedDrop).object();
+          }};
+}
+
+DropItemAnim& buildCarriedCrystal(GameObject& object) {
+  object.add<SpriteRenderer>(Sprite::get("effects/drop_crystal"), layer::kCarriedDrop + 1);
+  return object.add<DropItemAnim>();
+}
+
+My& buildUnit(GameObject& object) {
+  auto& unit = object.add<My>();
+  unit.spriteRenderer = &object.add<SpriteRenderer>(nullptr, layer::kUnit);
+  return unit;
+}
+
+void buildTower(GameObject& object, MainGame& game) {
+  auto& floors = object.add<FloorMana>();
+  floors.PFloor = {"floor", buildFloor};
+  floors.floor1Sp = Sprite::get("floors/wall");
+  floors.floor2Sp = Sprite::get("floors/wall_fifth");
+  floors.floorTenNoHikari1Sp = Sprite::get("floors/wall_light");
+  floors.floorTenNoHikari2Sp = Sprite::get("floors/wall_light_fifth");
+  floors.numSp = numbered<10>("floors/digits");
+
+  auto& enemies = object.add<EnemyFloorManager>();
+  enemies.mainC = &game;
+  enemies.floorMana = &floors;
+  enemies.dataFloor = DataFloor::load();
+  enemies.PEneC = {"enemy", buildEnemy};
+  enemies.PDropItem = carriedDrop("effects/drop_chest");
+  enemies.PDropGoldItem = carriedDrop("effects/drop_chest_gold");
+  enemies.dropItemsolSkillAoiP = {"drop", buildCarriedCrystal};
+  floors.eneFloorMana = game.enemyFloorMana = &enemies;
+
+  game.enemyGraMane = &object.add<EnemyGraMane>();
+  game.enemyGraMane->dataEnemy = DataEnemy::load();
+  game.enemyGraMane->takarabako = Sprite::get("monsters/mimic");
+}
+
+void buildArmy(GameObject& object, MainGame& game) {
+  game.myMana = &object.add<MyManager>();
+  game.myMana->mainC = &game;
+  game.myMana->PMyC = {"my", buildUnit, false};
+
+  auto& frames = object.add<HeroGraMane>();
+  frames.hero = unitFrames("hero");
+  frames.hero2 = unitFrames("fairy1");
+  frames.hero2b = unitFrames("fairy2");
+  frames.hero3 = unitFrames("demon");
+  for (int id = 0; id < kSoldierKinds; ++id) frames.soldier[id] = unitFrames(fmt::format("{:02}", id));
+  game.heroGraMane = &frames;
+}
+
+void buildPopupIcons(GameObject& object) {
+  auto& icons = object.add<IcoGraMana>();
+  icons.icoBikkuri = Sprite::get("icons/notice");
+  icons.icoDougaGetWindow = Sprite::get("icons/video_reward");
+  icons.icoHoutiCoinWindow = Sprite::get("icons/offline_coins");
+  icons.icoOnInterAdBeforWindow = Sprite::get("icons/video");
+  icons.icoRedTakarabako = Sprite::get("icons/chest_red");
+  icons.icoSolSkill1 = Sprite::get("icons/skill_crystal_blue");
+}
+
+void buildListIcons(GameObject& object) {
+  auto& icons = object.add<SkillTounokakeraGraMan>();
+  icons.skill = Sprite::frames("hero_list");
+  for (int id = 0; id < ItemID::kCount; ++id) icons.item.push_back(Sprite::get(fmt::format("items/{:02}", id)));
+  icons.shop = Sprite::frames("shop");
+  icons.shopScale.assign(icons.shop.size(), 1);
+}
+
+void buildMainLoop(GameObject& object, const GameScene& scene) {
+  auto& loop = object.add<UpdateMana>();
+  loop._MainGame = scene.mainGame;
+  loop._EnemyFloorManager = scene.mainGame->enemyFloorMana;
+  loop._FloorMana = loop._EnemyFloorManager->floorMana;
+  loop._MyManager = scene.mainGame->myMana;
+  loop._AndroidEscapeFunc = scene.backKey;
+  object.add<ThreedSyori>().mainC = scene.mainGame;
+}
+
+}  // namespace
+
+void buildBattle(GameScene& scene) {
+  MainGame& game = *scene.mainGame;
+  GameObject& world = scene.game->addChild("battle");
+  // The camera comes first, so that everything else works with this frame's view.
+  buildBattleCamera(world, game);
+  buildTower(world.addChild("tower"), game);
+  buildArmy(world.addChild("army"), game);
+  buildBattleEffects(world, game);
+  buildMainLoop(world.addChild("main loop"), scene);
+  buildListIcons(world.addChild("list icons"));
+  buildPopupIcons(scene.residents->addChild("pop-up icons"));
+}
+
+}  // namespace quarvel
