@@ -5,6 +5,7 @@
 #include "battle/main_game.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/online/online_scene.h"
 #include "scenes/startup/startup_scene.h"
 #include "scenes/title/title_scene.h"
@@ -42,6 +43,7 @@ GameScene buildGame() {
   buildStartup(scene, root, loaded);
   scene.singletons->_MainGame = scene.mainGame;
   buildTitle(scene);
+  buildBattle(scene);
   buildOnline(scene);
 
   root.setActive(true);
