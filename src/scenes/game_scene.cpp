@@ -9,6 +9,7 @@
 #include "scenes/online/online_scene.h"
 #include "scenes/startup/startup_scene.h"
 #include "scenes/title/title_scene.h"
+#include "scenes/windows/common_windows.h"
 
 namespace quarvel {
 namespace {
@@ -42,6 +43,7 @@ GameScene buildGame() {
   // Each builder may rely on those before it. Within a canvas, what is built later is drawn on top.
   buildStartup(scene, root, loaded);
   scene.singletons->_MainGame = scene.mainGame;
+  buildOverlays(scene);
   buildTitle(scene);
   buildBattle(scene);
   buildOnline(scene);

@@ -12,6 +12,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/title/title_windows.h"
+#include "scenes/windows/common_windows.h"
 
 namespace quarvel {
 namespace {
@@ -74,7 +75,7 @@ void buildTitle(GameScene& scene) {
   buildScenery(scene.title->addChild("scenery"), look);
   buildLogoAndButtons(canvas, look, buttons);
   buildTitleWindows(canvas, look);
-  // PENDING quit window
+  buildQuitWindow(canvas, backKey);
 
   flow.game = scene.game;
   flow.mainC = scene.mainGame;
