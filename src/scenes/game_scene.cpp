@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/economy/economy_scene.h"
+#include "scenes/hud/hud_layout.h"
 #include "scenes/online/online_scene.h"
 #include "scenes/startup/startup_scene.h"
 #include "scenes/title/title_scene.h"
@@ -46,6 +48,9 @@ GameScene buildGame() {
   buildOverlays(scene);
   buildTitle(scene);
   buildBattle(scene);
+  buildEconomy(scene);
+  buildHud(scene);
+  buildEconomyWindows(scene);
   buildOnline(scene);
 
   root.setActive(true);

@@ -15,6 +15,8 @@ class PlayerSkillMana {
   void UpdateItem() {}
   void SkillSettingCheck() {}
   void GameReset() {}
+  void AllRecovery() {}
+  int GetPossibleRecoveryTimes() const { return 0; }
 };
 
 }  // namespace quarvel

@@ -15,9 +15,11 @@ class SolSkillDataMana {
 
     int GetCurrentSkillLV() const { return 0; }
     double GetParameter1Double(int = 0) const { return 1; }
+    float GetParameter1Float(int = 0) const { return 1; }
     double GetParameter2Double(int = 0) const { return 1; }
   };
 
+  static const SkillData* GetSolSkillDataアイテム強化系(int) { return nullptr; }
   static const SkillData* GetSolSkillData(int, SolSkillName) {
     static const SkillData none;
     return &none;

@@ -16,6 +16,11 @@ class SoldierSkillMana : public Component {
   static int Is兵士スキル_プリンセスナイト_天使の加護_GetVal(const My&) { return 0; }
   static std::optional<float> Is兵士スキル_汎用_突撃_GetVal(const My&) { return std::nullopt; }
   static float Is兵士スキル_汎用_不動_GetVal(const My&) { return 0; }
+  static double Is兵士スキル_錬金術士_ライフポション_GetVal() { return 1; }
+  static double Is兵士スキル_忍者_秘伝の述_GetVal() { return 1; }
+  static float Is兵士スキル_ドラゴンナイト_竜心臓_GetVal() { return 1; }
+  static float Is兵士スキル_魔剣士_ヘイスト_移動速度GetVal(const struct dataMyPrame&) { return 1; }
+  static float Is兵士スキル_汎用_訓練_GetVal(int) { return 1; }
   static float Is兵士スキル_将軍_指揮_GetVal() { return 1; }
   static bool Is兵士スキル_テイマー_召喚(const My&, CreateReason) { return false; }
   static bool Is兵士スキル_黒騎士_影の力(const My&) { return false; }

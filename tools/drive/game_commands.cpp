@@ -1,6 +1,7 @@
 #include "app/title/title_buttons.h"
 #include "battle/main_game.h"
 #include "drive/commands.h"
+#include "drive/economy_commands.h"
 #include "screens/overlays/fade_layer.h"
 
 namespace quarvel {
@@ -22,6 +23,7 @@ void start(Driver& driver, Arguments&) {
 
 constexpr Command kGameCommands[] = {
     {"start", start},
+    {"give", give},
 };
 
 }  // namespace

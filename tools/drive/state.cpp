@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/economy_commands.h"
 #include "engine/log.h"
 #include "foundation/localisation.h"
 #include "online/backend/backend_client.h"
@@ -32,6 +33,7 @@ nlohmann::json gameState(Driver& driver) {
                    : scene.residents->activeInHierarchy() ? "title"
                                                           : "loading";
   if (scene.residents->activeInHierarchy()) state["online"] = onlineState();
+  if (scene.residents->activeInHierarchy()) addEconomyState(state);
   return state;
 }
 
