@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "battle/battle_fixture.h"
 #include "economy/hub.h"
 
@@ -96,7 +98,9 @@ TEST_F(Enemies, AResetLeavesOneFloorAndDropsWaitingCoins) {
   MainParameMana::errorCheckStr214.clear();
   units().gameReset();
   enemies().gameReset();
-  EXPECT_EQ(MainParameMana::errorCheckStr214, "abc" "abcdez1z2z3z4z5z6z7z8z9fghi");
+  EXPECT_EQ(MainParameMana::errorCheckStr214,
+            "abc"
+            "abcdez1z2z3z4z5z6z7z8z9fghi");
   driver.wait(2);
   EXPECT_EQ(coins(), before);
   EXPECT_FALSE(dying);

@@ -1,5 +1,6 @@
 #include "app/title/title_buttons.h"
 #include "battle/main_game.h"
+#include "drive/battle_commands.h"
 #include "drive/commands.h"
 #include "drive/economy_commands.h"
 #include "screens/overlays/fade_layer.h"
@@ -24,6 +25,7 @@ void start(Driver& driver, Arguments&) {
 constexpr Command kGameCommands[] = {
     {"start", start},
     {"give", give},
+    {"reach", reach},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/battle_commands.h"
 #include "drive/driver.h"
 #include "drive/economy_commands.h"
 #include "engine/log.h"
@@ -34,6 +35,7 @@ nlohmann::json gameState(Driver& driver) {
                                                           : "loading";
   if (scene.residents->activeInHierarchy()) state["online"] = onlineState();
   if (scene.residents->activeInHierarchy()) addEconomyState(state);
+  addBattleState(state, scene);
   return state;
 }
 
