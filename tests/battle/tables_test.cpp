@@ -3,12 +3,12 @@
 #include "battle/units/unit_tools.h"
 #include "engine/random.h"
 #include "save/counters.h"
-#include "support/economy_fixture.h"
+#include "support/save_fixture.h"
 
 namespace quarvel {
 namespace {
 
-using DropTable = ItemTest;
+using DropTable = SaveTest;
 
 std::vector<int> bossesWithChests(const std::map<int, int>& table, int from, int to) {
   std::vector<int> floors;
