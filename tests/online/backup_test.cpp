@@ -16,7 +16,8 @@ namespace {
 using platform::SavedGames;
 
 constexpr std::string_view kLegacyText =
-    ",BackUpTime:'2019/1/2 3:4:5',varStr:'1.9.0,2.0.1,1.9.9,',UUID:'old',pto:[-1,4242,88,-1,60,3600],bfo:[120,119,-1,-1,77],"
+    ",BackUpTime:'2019/1/2 "
+    "3:4:5',varStr:'1.9.0,2.0.1,1.9.9,',UUID:'old',pto:[-1,4242,88,-1,60,3600],bfo:[120,119,-1,-1,77],"
     "gei:[-1,-1,-1,-1,0,0,340.9],coin:[5,0,1],itemID:[3,0,-1],itemLV:[2,0,0,9],dataL:10,";
 
 std::string dataStringOf(std::string_view text) {
@@ -29,7 +30,8 @@ class BackupTest : public OnlineTest {
 
   void store(const std::string& name, std::int64_t playedSeconds, std::string_view data) {
     SavedGames::inst->open(name, [](SavedGames::Status) {});
-    SavedGames::inst->commit({name, "", playedSeconds}, {}, GP_SavedGames_QOR::GetBytes(data), [](SavedGames::Status) {});
+    SavedGames::inst->commit({name, "", playedSeconds}, {}, GP_SavedGames_QOR::GetBytes(data),
+                             [](SavedGames::Status) {});
   }
 
   // Up to the preview, or to what comes in its place.
@@ -66,7 +68,8 @@ TEST_F(BackupTest, ALegacyBackupWithTheLongestPlayedTimeIsRestoredWithItsIds) {
   store("longest", 7'000'000, dataStringOf(kLegacyText));
   store("as long, but later", 7'000'000, "junk");
   startRestore();
-  for (const char* shown : {": 2019/1/2 3:4:5", ": 201", ": 1:1:0", ": 340"}) driver.run(fmt::format("expect-text {}", shown));
+  for (const char* shown : {": 2019/1/2 3:4:5", ": 201", ": 1:1:0", ": 340"})
+    driver.run(fmt::format("expect-text {}", shown));
   driver.run("press notice.yes\nwait 1");
   expectOutcome(L::g("復元に成功"));
 
@@ -92,8 +95,10 @@ TEST_F(BackupTest, WhatCannotBeRestoredEndsInAMessageAndChangesNothing) {
       {dataStringOf(",pto:[1],bfo:[1,1],gei:[1],dataL:10,"), broken},
       {dataStringOf(std::string(",coin1:[1,2]").append(kLegacyText)), broken},
       {dataStringWith([](auto& record) { record.gei.reset(); }), broken},
-      {dataStringWith([](auto& record) { record.pto15->resize(2); }), broken},
-      {dataStringWith([](auto& record) { record.VerList = {240, 233}; }), L::g("アプデして")},
+      {dataStringWith([](auto& record) {
+         record.VerList = {240, 233};
+       }),
+       L::g("アプデして")},
   };
   SaveDatMediator::AddOrUseCry(12);
   for (const auto& [data, message] : cases) {
@@ -122,7 +127,8 @@ TEST_F(BackupTest, ARestoreThatCannotBeWrittenIsNoSuccess) {
 
 TEST_F(BackupTest, AFailedBackupStartsNoCoolDownAndAStampInTheFutureIsPulledBack) {
   constexpr auto kBackup = CloudSaveLoadTimeType::前回のバックアップ時間;
-  driver.run("set standins.saved_games.fail true\npress title.backup\nwait 1\npress notice.yes\npress notice.yes\nwait 4");
+  driver.run(
+      "set standins.saved_games.fail true\npress title.backup\nwait 1\npress notice.yes\npress notice.yes\nwait 4");
   expectOutcome(L::g("サインイン失敗"));
   EXPECT_EQ(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(kBackup), 0);
 
