@@ -29,7 +29,7 @@ ButtonW* buildTab(MainBottomUIMana& menu, int index, const std::string& name, vo
   ButtonW& tab = spriteButton(*menu.object().find("tabs"), "tab." + name, "ui/tab_off", cell(index, 4, 1, 4),
                               [&menu, press] { (menu.*press)(); });
   tab.high = Sprite::get("ui/tab_on");
-  icon(tab.object(), "tabs/" + name, top(3, 56, 56));
+  icon(tab.object(), "tabs/" + name, top(8, 54, 54));
   tab.buttonTMP = &label(tab.object(), "label", acrossBottom(2, 28, 10), kSmall.bold().outlined());
   showWhile(icon(tab.object(), "ui/lock", top(14, 36, 36, 44)), [&tab] { return !tab.interactable; });
   return &tab;

@@ -65,10 +65,10 @@ void buildSkillDamagePanel(GameObject& hud) {
   panel.itemIcoImg = &icon(object, "items/67", top(0, 36, 36));
   panel.titleTxt = &label(object, "skill_damage.title", top(0, 100, 46), kCaption.wrapped().in(kGold));
   panel.titleTxt->style.lineSpacing = -12;
-  panel.valTxt = &label(object, "skill_damage.bonus", acrossTop(0, 30, 8), kCaption.in(kText));
+  panel.valTxt = &label(object, "skill_damage.bonus", acrossTop(0, 30, 16), kCaption.in(kText));
   panel.brImg = &divider(object, 98, 8);
   panel.dameTxt = &label(object, "skill_damage.averages", fill(12, 112, 8, 16), kCaption.in(kText).left().top());
-  panel.sankakuImg = &icon(object, "ui/triangle", bottom(0, 12, 12));
+  panel.sankakuImg = &icon(object, "ui/triangle", bottomRight(8, 0, 12, 12));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ Window dressAsWindow(GameObject& root, Vec2 size, std::string_view frameSprite) 
   frame.raycastTarget = true;
 
   GameObject& body = group(frame.object(), "body", fill(theme::kPadding, 56, theme::kPadding, 28));
-  Image& ribbon = image(frame.object(), "ui/ribbon", acrossTop(-24, 72, 52));
+  Image& ribbon = image(frame.object(), "ui/ribbon", acrossTop(-24, 72, 60));
   Text& title = label(ribbon.object(), "title", fill(50, 6, 50, 18), theme::kTitle.outlined());
   frame.object().add<FrameDressing>(title);
   return {root, dimmer, frame, title, body};

@@ -12,7 +12,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kCardHeight = 126;
+constexpr float kCardHeight = 140;
 
 // What an item and a shop good have in common.
 struct Showcase {

@@ -21,7 +21,7 @@ constexpr float kRimButtonHeight = 60;
 constexpr float kRimButtonRight = 84;  // beside the close button
 
 // A small board over the panel's left half, for what a tab has to add.
-Place boardPlace(float height) { return topLeft(10, kRimButtonHeight / 2 - 6 - height, 400, height).pivotedAt({0, 0}); }
+Place boardPlace(float height) { return topLeft(10, kRimButtonHeight / 2 - 6 - height, 372, height).pivotedAt({0, 0}); }
 
 ShopCrystalBonusUIMana& buildCrystalCounter(GameObject& panel) {
   GameObject& root = group(panel, "crystal_counter");

@@ -89,7 +89,7 @@ void buildSkillTexts(HeroListContent& views, GameObject& part) {
   const Place band = fill(kRowTextLeft, 7, kRowPadding, kCardHeight - 7 - kNameHeight);
   views.imageBack = &plate(part, band);
   // The condition is often pale red, which needs a darker ground than the band.
-  views.kasenImage = &plate(part, topRight(kRowPadding + 3, 10, 258, kNameHeight - 6), kNight.withAlpha(0.7f));
+  views.kasenImage = &plate(part, topRight(kRowPadding + 3, 10, 258, kNameHeight - 6), kNight.withAlpha(0.85f));
   views.textZyouken = &label(views.kasenImage->object(), "skill.condition", fill(8, 2, 8, 2), kCaption.in(kText));
 
   GameObject& texts = statTable(part);
@@ -128,7 +128,8 @@ void buildSortieSwitch(SoldierListContent& views, Image& face) {
   look.haniScrIm = touch.image;
   look.contentIm = &face;
   look.onoffIm = &switchPicture(touch.object(), centred(76, 38), [&look] { return look.isOn(); });
-  look.batuIm = &icon(look.onoffIm->object(), "icons/cross", right(10, 18, 18));
+  look.batuIm = &icon(views.imageIcon->object(), "icons/cross", fill(12));
+  showWhile(*look.batuIm, [&look] { return !look.isOn(); });
 
   // The switch colours trough and bar alike, so both are plain white.
   look.gaugeBack = &plate(face.object(), bottomLeft(kRowPadding, 9, kPortraitSize, 14));

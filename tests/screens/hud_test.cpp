@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "battle/camera/game_camera.h"
+#include "battle/enemies/enemy_manager.h"
+#include "economy/bonus_boxes.h"
+#include "engine/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/screen.h"
+#include "engine/ui/text.h"
+#include "save/counters.h"
+#include "screens/hud/crystal_counter.h"
+#include "screens/hud/event_buttons.h"
+#include "screens/hud/top_bar.h"
+#include "screens/hud/top_floor_marker.h"
+#include "screens/screens_fixture.h"
+#include "screens/touch_router.h"
+
+namespace quarvel {
+namespace {
+
+using testing::ElementsAre;
+
+class HudTest : public ScreensTest {
+ protected:
+  // Everything that a label goes on to show within a second.
+  std::vector<std::string> watch(const Text& label) {
+    std::vector<std::string> shown{label.text()};
+    for (int frame = 0; frame < 60; ++frame) {
+      driver.frame();
+      if (label.text() != shown.back()) shown.push_back(label.text());
+    }
+    return {shown.begin() + 1, shown.end()};
+  }
+};
+
+TEST_F(HudTest, CoinsCountUpAndStopAtTheBalance) {
+  giveCoins(1000);
+  const std::vector<std::string> shown = watch(*hud()._TopInfoUIMana->topInfoUITextMana->CoinText);
+  EXPECT_THAT(std::span(shown).first(3), ElementsAre("701", "911", "974"));
+  EXPECT_EQ(shown.back(), "1000");
+}
+
+TEST_F(HudTest, CrystalsCountDownAndStopAtTheBalance) {
+  MainParameMana::AddOrUseOldCrystal(100 - SaveDatMediator::GetCry());
+  driver.wait(1);
+  MainParameMana::AddOrUseOldCrystal(-100);
+  const std::vector<std::string> shown = watch(*hud().bottomMainListWindowMana->shopCrystalBonusUIMana->crystalText);
+  EXPECT_THAT(std::span(shown).first(4), ElementsAre("74", "54", "40", "29"));
+  EXPECT_EQ(shown.back(), "0");
+}
+
+TEST_F(HudTest, AWarningRisesAndGoesAndANewOneStartsOver) {
+  const Text& warning = *hud().keikokuText;
+  const float base = warning.object().localPosition().y;
+  hud().setKeikoku("first");
+  driver.wait(1.3);
+  EXPECT_GT(warning.object().localPosition().y, base + 50);
+  EXPECT_LT(warning.color.a, 0.6);
+
+  hud().setKeikoku("second");
+  EXPECT_FLOAT_EQ(warning.object().localPosition().y, base);
+  driver.run("wait 0.6\nexpect-text second\nwait 1\nexpect-no-text second");
+}
+
+TEST_F(HudTest, EventButtonsPackUpwardsButNeverIntoTheRedChestsPlace) {
+  LeftTopButtonUIMana& events = *hud().leftTopButtonUIMana;
+  const auto stepsDown = [&](const TakarabakoBounsButton* button) {
+    return std::lround((events.buttonObj_BoxRed->object().localPosition().y - button->object().localPosition().y) / 90);
+  };
+  events.SolSkill_Aoi(3);
+  EXPECT_EQ(stepsDown(events.buttonObj_SolSkill1), 1);
+  events.Kuesuto_ON();
+  EXPECT_EQ(stepsDown(events.buttonObj_SolSkill1), 2);
+
+  events.HoutiKidouBonus_ON();
+  EXPECT_EQ(stepsDown(events.buttonObj_HoutiKidouBonus), 0);
+  events.TimeLimitRanking_ON();
+  EXPECT_EQ(stepsDown(events.buttonObj_HoutiKidouBonus), 1);
+
+  driver.run("wait 1\nexpect-button event.blue_crystal");
+  events.SolSkill_Aoi(0);
+  driver.run("expect-no-button event.blue_crystal");
+}
+
+TEST(GoldChestFloor, IsFixedByItsEntryAndLeavesTheGamesDrawsAlone) {
+  Random::setSource([]() -> double { throw std::logic_error("drew from the game's source"); });
+  int low = 0;
+  for (int seed = 0; seed < 999; ++seed) {
+    const int floor = LeftTopButtonUIMana::goldChestFloor(500'000 + seed);
+    EXPECT_EQ(floor, LeftTopButtonUIMana::goldChestFloor(500'000 + seed));
+    EXPECT_TRUE(floor >= 100 && floor <= 500) << floor;
+    low += floor < 300;
+    EXPECT_THAT(LeftTopButtonUIMana::goldChestFloor(20'000 + seed), testing::AnyOf(99, 100));
+  }
+  EXPECT_NEAR(low, 846, 50);  // A product of two uniform draws is below a half with the chance (1 + ln 2) / 2.
+}
+
+TEST_F(HudTest, TheChestBonusCountsDownAndShrinksAway) {
+  BoxRedExtraBonusMana::time = 1.02f;
+  driver.run("wait 0.5\nexpect-text 0.5\nwait 0.58\nexpect-text 0.0\nwait 0.3");
+  EXPECT_FALSE(driver.scene().gameCanvas->find("chest_bonus.time")->activeInHierarchy());
+}
+
+TEST_F(HudTest, ThePixelUnderAClosedListBelongsToTheFieldAgain) {
+  const Vec2 point = Screen::size() * Vec2(0.5f, 0.3f);
+  driver.press("tab.hero");
+  EXPECT_TRUE(MainTuchCheck::IsBottomMenuAndList(point));
+  driver.back();
+  EXPECT_FALSE(MainTuchCheck::IsBottomMenuAndList(point));
+}
+
+TEST_F(HudTest, TheTopFloorMarkerStandsAboveFloorsThatWereNeverBuilt) {
+  TopFloorLogo& marker = *game().topFloorLogo;
+  marker.OnMyTopFloor();
+  EXPECT_FALSE(marker.sr->enabled());
+
+  DataVIro81Wrapper::bestFloor_bfo0(EnemyFloorManager::ZissouFloorIndex - 1);
+  marker.OnMyTopFloor();
+  EXPECT_TRUE(marker.sr->enabled());
+  EXPECT_EQ(marker.object().position().y, 2500 * 128 - 20);
+
+  DataVIro81Wrapper::bestFloor_bfo0(1);
+  driver.frame();
+  EXPECT_FALSE(marker.sr->enabled());
+}
+
+}  // namespace
+}  // namespace quarvel
