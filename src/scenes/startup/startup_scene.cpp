@@ -55,10 +55,10 @@ FirstLoadImage& buildLoadingPicture(GameObject& canvas) {
 }
 
 ErrorInfoPopWindow& buildStorageWindow(GameObject& canvas) {
-  const Window window = kit::window(canvas, "storage", {600, 480});
+  const Window window = kit::window(canvas, "storage", {620, 360});
   auto& storage = window.root.add<ErrorInfoPopWindow>();
   icon(window.body, "ui/badge", top(-8, 80, 80));
-  storage.setumeiText = &label(window.body, "message", fill(0, 84, 0, 8), kBody.wrapped());
+  storage.setumeiText = &label(window.body, "message", fill(0, 76, 0, 8), kHeading.wrapped());
   storage.closeButton = &window.addClose([&storage] { storage.close(); }).object();
   return storage;
 }

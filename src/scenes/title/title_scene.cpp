@@ -44,7 +44,7 @@ void buildLogoAndButtons(GameObject& canvas, FisrtStartSceenCamera& look, TitleM
   look.logoJASprite = Sprite::get("title/logo_ja");
   look.logoENSprite = Sprite::get("title/logo_en");
   look.logoImage = &icon(canvas, "title/logo_en", top(60, 640, 260));
-  look.startText = &label(canvas, "start", bottom(128, 640, 80), Type{52}.bold().outlined());
+  look.startText = &label(canvas, "start", bottom(104, 640, 72), Type{48}.bold().in(kGold).outlined());
 
   const ButtonW& backup =
       button(canvas, "title.backup", bottomLeft(kCornerMargin, kCornerMargin, kCornerButtonWidth, kButtonHeight),
