@@ -29,10 +29,10 @@ void play(const std::filesystem::path& homeFolder) {
 }
 
 int run(int argc, char** argv) {
-  std::string home = platform::Home::defaultFolder();
+  std::string home;
   bool verbose = false;
   CLI::App app("Quarvel: an idle climb of 2,500 floors.");
-  app.add_option("--home", home, "The folder of the saves and the settings")->capture_default_str();
+  app.add_option("--home", home, "The folder of the saves and the settings; by default $XDG_DATA_HOME/quarvel");
   app.add_flag("--verbose", verbose, "Print what the game is doing");
   try {
     app.parse(argc, argv);
@@ -40,7 +40,7 @@ int run(int argc, char** argv) {
     return app.exit(request);
   }
   setLogVerbose(verbose);
-  play(home);
+  play(home.empty() ? platform::Home::defaultFolder() : std::filesystem::path(home));
   return 0;
 }
 
