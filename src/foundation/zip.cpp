@@ -64,6 +64,7 @@ void QoZip::CompressDirectoryToZip(const fs::path& sourceDir, const fs::path& zi
   const fs::path ownPath = fs::weakly_canonical(zipPath);
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(sourceDir)) {
+    if (entry.is_symlink()) continue;  // It could lead to any file of the player's.
     if (!entry.is_regular_file() || std::cmp_greater_equal(entry.file_size(), limitByte)) continue;
     const std::string extension = lowerCase(entry.path().extension().string());
     const std::string name = lowerCase(entry.path().filename().string());

@@ -64,7 +64,8 @@ class LoopbackTest : public GameTest {
     const int port = fault == Fault::Refused ? 1 : server_.bind_to_any_port("127.0.0.1");
     const std::string address = fmt::format("http://127.0.0.1:{}", port);
     setenv("no_proxy", "127.0.0.1", 1);
-    for (const char* setting : {"online.main_server", "online.info_server", "online.backend"}) platform::settings().set(setting, address);
+    for (const char* setting : {"online.main_server", "online.info_server", "online.backend"})
+      platform::settings().set(setting, address);
     if (fault == Fault::Hanging) platform::settings().set("online.timeout_seconds", 1);
     backend_.emplace(serverFolder_.path(), address);
     // The server's threads must not read a clock that the frames are moving.
@@ -119,6 +120,8 @@ TEST_F(LoopbackTest, TheGameLogsInUploadsAndReportsOverHttp) {
 
   platform::replaceFile(home / "data/picture.PNG", Bytes(10));
   platform::replaceFile(home / "data/large", Bytes(100'000));
+  platform::replaceFile(home / "private", Bytes(10));
+  std::filesystem::create_symlink(home / "private", home / "data/link");
   EXPECT_EQ(report("六文字&=+"), L::g("報告あり"));
   EXPECT_EQ(report("七文字の&=+"), L::g("報告あり"));
   EXPECT_FALSE(exists(home / "data/aaa.zip"));
@@ -129,10 +132,12 @@ TEST_F(LoopbackTest, TheGameLogsInUploadsAndReportsOverHttp) {
   EXPECT_THAT(mails[0][1], testing::EndsWith("\nAPI : 33\nFRE1: 10000MB\nFRE2: 10000MB\n六文字&=+"));
   EXPECT_THAT(mails[1][1], testing::EndsWith("七文字の&=+"));
   EXPECT_FALSE(exists(serverFolder_ / "reports/1.zip"));
-  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open((serverFolder_ / "reports/2.zip").c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard);
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+      zip_open((serverFolder_ / "reports/2.zip").c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard);
   ASSERT_TRUE(archive);
   EXPECT_GE(zip_name_locate(archive.get(), "v9387", 0), 0);
-  for (const char* leftOut : {"picture.PNG", "large", "aaa.zip"}) EXPECT_LT(zip_name_locate(archive.get(), leftOut, 0), 0) << leftOut;
+  for (const char* leftOut : {"picture.PNG", "large", "link", "aaa.zip"})
+    EXPECT_LT(zip_name_locate(archive.get(), leftOut, 0), 0) << leftOut;
 }
 
 class BrokenServerTest : public LoopbackTest, public testing::WithParamInterface<Fault> {};
@@ -144,7 +149,8 @@ TEST_P(BrokenServerTest, EveryRequestEndsAndTheGameIsPlayed) {
   std::optional<bool> gotTime, gotRanking;
   GetTIMEVer3_NewTime優先::GetUnixTime([&](double) { gotTime = true; }, [&] { gotTime = false; });
   RankingServerMana ranking;
-  ranking.GetRank([&](const auto* histogram, int, int) { gotRanking = histogram != nullptr; }, 1, 0, QORURL::url_Ranking1);
+  ranking.GetRank([&](const auto* histogram, int, int) { gotRanking = histogram != nullptr; }, 1, 0,
+                  QORURL::url_Ranking1);
   waitUntil([&] { return gotTime.has_value() && gotRanking.has_value(); });
   EXPECT_EQ(gotTime, false);
   EXPECT_EQ(gotRanking, false);
@@ -155,7 +161,9 @@ TEST_P(BrokenServerTest, EveryRequestEndsAndTheGameIsPlayed) {
   driver.run("expect-button options");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenServerTest, testing::Values(Fault::Refused, Fault::Hanging, Fault::ErrorStatus, Fault::Garbage, Fault::Oversized));
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenServerTest,
+                         testing::Values(Fault::Refused, Fault::Hanging, Fault::ErrorStatus, Fault::Garbage,
+                                         Fault::Oversized));
 
 }  // namespace
 }  // namespace quarvel
