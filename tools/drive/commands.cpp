@@ -99,14 +99,24 @@ void expect(Driver& driver, Arguments& arguments) {
   }
 }
 
-void waitFor(Driver& driver, Arguments& arguments) {
-  constexpr double kLookEvery = 0.1;
+// Reads "S KEY OP VALUE". Until that holds it acts and waits, by turns.
+void repeatUntil(Driver& driver, Arguments& arguments, double pause, const std::function<void()>& act) {
   double left = arguments.number();
   const Expectation expectation(arguments);
-  for (std::string actual; !expectation.isMetBy(actual = expectation.actual(driver)); left -= kLookEvery) {
+  for (std::string actual; !expectation.isMetBy(actual = expectation.actual(driver)); left -= pause) {
     if (left <= 0) throw DriveError("it is still " + actual);
-    driver.wait(kLookEvery);
+    act();
+    driver.wait(pause);
   }
+}
+
+void waitFor(Driver& driver, Arguments& arguments) {
+  repeatUntil(driver, arguments, 0.1, [] {});
+}
+
+void tapUntil(Driver& driver, Arguments& arguments) {
+  const Vec2 point = arguments.point();
+  repeatUntil(driver, arguments, 0.5, [&] { driver.tap(point); });
 }
 
 bool isShown(Driver& driver, const std::string& text) {
@@ -188,6 +198,7 @@ void wipeData(Driver& driver, Arguments&) {
 constexpr Command kCommands[] = {
     {"wait", [](Driver& driver, Arguments& arguments) { driver.wait(arguments.number()); }},
     {"wait-for", waitFor},
+    {"tap-until", tapUntil},
     {"wait-for-button", waitForButton},
     {"away", [](Driver& driver, Arguments& arguments) { driver.away(arguments.number()); }},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.tap(arguments.point()); }},

@@ -95,8 +95,8 @@ void buildSkillTexts(HeroListContent& views, GameObject& part) {
   GameObject& texts = statTable(part);
   views.textSetumei = &label(texts, "skill.description", fill(4, 2, 0, 32), Type{19}.wrapped().left().top());
   views.textSetumei->style.lineSpacing = -8;
-  views.textGenzai = &label(texts, "skill.now", bottomLeft(4, 3, 70, 28), kCaption.left().in(kCaptionOnCard));
-  views.textAtai = &label(texts, "skill.value", bottomLeft(80, 3, 260, 28), kSmall.bold().left());
+  views.textGenzai = &label(texts, "skill.now", bottomLeft(4, 3, 84, 28), kCaption.left().in(kCaptionOnCard));
+  views.textAtai = &label(texts, "skill.value", bottomLeft(92, 3, 250, 28), kSmall.bold().left());
 }
 
 void buildHeroRow(UIScrollContent& row, Image& face) {

@@ -101,6 +101,7 @@ void LeftTopButtonUIMana::OffBtn(TakarabakoBounsButton& button) {
 
 // The red chest keeps its place even while hidden, so that tapping through a pile of chests never hits another button.
 void LeftTopButtonUIMana::CheckActivePos() {
+  if (!Retu1.front()) return;  // The battle has not been shown yet.
   for (const Column& column : {Retu1, Retu2}) {
     Vec2 slot = column.front()->object().localPosition();
     for (TakarabakoBounsButton* button : column) {
