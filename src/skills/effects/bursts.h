@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "skills/effects/effect.h"
+
+namespace quarvel {
+
+// A burst over a whole floor, in three layers. It spins as it grows, then plays its frames and hits every enemy of the
+// floor once with a share of the whole army's attack.
+class FloorBurst : public StripEffect {
+ public:
+  // `sr` is the first of them.
+  std::array<SpriteRenderer*, 3> layers{};
+
+  void ActEffect(int floorIndex);
+
+ protected:
+  struct Style {
+    std::array<float, 3> alphas;
+    float growthTime;
+    float timeMax;  // of the frames
+    int damageFrame;
+    double damageShare;
+    int fadingFrames;  // the last ones, each of which multiplies the alphas by `fadeFactor`
+    float fadeFactor;
+  };
+
+  explicit FloorBurst(const Style& style) : style_(style) {}
+
+  virtual float growthScale(float progress) const = 0;
+  virtual float growthAlpha(int /*step*/) const { return 1; }
+  // The frame of the second and third layer.
+  virtual int trailingFrame(int index) const { return index; }
+
+ private:
+  static constexpr int kNotGrowing = -1;
+
+  void update() override;
+  void onFrame(int index) override;
+  void grow(float progress);
+  void setAlphas(float factor);
+  void strike() const;
+
+  const Style style_;
+  int enemyFloorIndex = 0;
+  bool isDamage = false;
+  float time2 = 0;                // of the growth
+  int tempIndex2 = kNotGrowing;   // its step
+};
+
+class SolSkill_DragonBurst : public FloorBurst {
+ public:
+  SolSkill_DragonBurst() : FloorBurst({{1, 0.74f, 0.42f}, 1, 0.56f, 7, 0.25, 2, 0.8f}) {}
+
+ private:
+  float growthScale(float progress) const override { return (0.8f + 0.2f * progress) * progress; }
+};
+
+// The flash ("senkou") of heaven's decree.
+class SolSkill_Senkou : public FloorBurst {
+ public:
+  SolSkill_Senkou() : FloorBurst({{1, 0.76f, 0.44f}, 0.7f, 0.48f, 6, 0.5, 3, 0.4f}) {}
+
+ private:
+  float growthScale(float progress) const override;
+  float growthAlpha(int step) const override { return step < 2 ? 0.3f : step < 4 ? 0.6f : 1; }
+  int trailingFrame(int index) const override { return index == 3 || index == 4 ? index - 1 : index; }
+};
+
+}  // namespace quarvel
