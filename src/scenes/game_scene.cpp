@@ -9,6 +9,7 @@
 #include "scenes/economy/economy_scene.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/online/online_scene.h"
+#include "scenes/skills/skill_scene.h"
 #include "scenes/startup/startup_scene.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/windows/common_windows.h"
@@ -51,6 +52,7 @@ GameScene buildGame() {
   buildEconomy(scene);
   buildHud(scene);
   buildEconomyWindows(scene);
+  buildSkills(scene);
   buildOnline(scene);
 
   root.setActive(true);

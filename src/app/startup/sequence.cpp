@@ -28,6 +28,7 @@
 #include "screens/lists/list_panel.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"
+#include "skills/skill_table.h"
 
 namespace quarvel {
 namespace {
@@ -139,7 +140,7 @@ void StaticSceneInitMana::startSystems() {
 Task<> StaticSceneInitMana::loadGameData() {
   Log("3.ゲームデータ関係読込開始(システム関係読込完了)");
   ItemFuncExtends::Check();
-  // PENDING skills: SolSkillDataMana::IsInit();
+  SolSkillDataMana::IsInit();
   IsSystemComp = true;
   for (GameDataExt* entry : gameDataList) co_await entry->Init();
 }

@@ -63,7 +63,7 @@ void SoldierDetailWindow_SkillP::SetSkillUi(const SolSkillDataMana::SkillData& s
   if (portrait) showPortrait(*portrait, skill.soldierID);
 
   back.color = skill.isInForce() ? Color::white() : Color::black();
-  auto& gradient = *back.object().get<UIGradient2>();
+  auto& gradient = *back.object().get<Feldry::UI::UIGradient2>();
   gradient.LinearColor1 = kTypeColors[static_cast<int>(skill.skillType)][0];
   gradient.LinearColor2 = kTypeColors[static_cast<int>(skill.skillType)][1];
 }
