@@ -16,6 +16,13 @@ class Trackable {
     if (alive_) *alive_ = false;
   }
 
+  // For an object that is recycled: the handles made so far read as null, as if it had been destroyed.
+  void expireHandles() {
+    if (alive_.use_count() <= 1) return;
+    *alive_ = false;
+    alive_.reset();
+  }
+
  private:
   template <class T>
   friend class Ref;

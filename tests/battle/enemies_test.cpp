@@ -2,6 +2,7 @@
 
 #include "battle/battle_fixture.h"
 #include "economy/hub.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace quarvel {
 namespace {
@@ -34,7 +35,16 @@ TEST_F(Enemies, PayAfterTheirDeathAndComeBack) {
   driver.wait(3.5);
   EXPECT_EQ(floor(3).occupant(0), nullptr);
   driver.wait(1.2);
-  EXPECT_NE(floor(3).occupant(0), nullptr);
+  ASSERT_NE(floor(3).occupant(0), nullptr);
+
+  // The new one has nothing of the old one, whose object it has taken over.
+  driver.wait(1);
+  EXPECT_FALSE(enemy);
+  EXPECT_TRUE(Enemy::Isダメージ受付中(&firstOf(3)));
+  EXPECT_EQ(firstOf(3).object().localScale(), Vec2(1));
+  EXPECT_EQ(firstOf(3).sr()->color, Color::white());
+  EXPECT_EQ(firstOf(3).sr()->object().localPosition().y, 0);
+  EXPECT_EQ(firstOf(3).gauge->localScale().x, 1);
 }
 
 TEST_F(Enemies, OffScreenPayLateAndNoneIsLostWhenTheSlotsAreFull) {
@@ -76,7 +86,10 @@ TEST_F(Enemies, BossesDropOnceAndOnlyUpwards) {
   };
 
   EXPECT_EQ(bossOf(69).getItemTimes, 2);
+  EXPECT_NE(bossOf(69).object().find("drop"), nullptr);
+  Enemy& boss = bossOf(69);
   for (const int index : {69, 59, 69}) defeatBoss(index);
+  EXPECT_EQ(boss.object().find("drop"), nullptr);
   EXPECT_EQ(*cloud().NotGetItemStack, (std::vector{69, 69}));
   EXPECT_EQ(SaveDatMediator::GetSolSkillCrystal青(), 1);
 

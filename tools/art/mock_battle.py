@@ -60,7 +60,7 @@ def draw_floor(screen, index):
     else:
         screen.put("floors/wall_fifth", 0, y)
     for i, digit in enumerate(digits):
-        screen.put(f"floors/digits/{digit}", 32 * i - 16 * (len(digits) - 1), y + 76, tint=(1, 1, 1, 0.55))
+        screen.put(f"floors/digits/{digit}", 23 * i - 11.5 * (len(digits) - 1), y + 97, 0.72, tint=(1, 1, 1, 0.7))
     screen.put("floors/side", -158, y)
     if index:
         screen.put("floors/side", 158, y)

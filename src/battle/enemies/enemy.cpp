@@ -42,8 +42,7 @@ EnemyFloorManager& manager() { return *MainGame::inst->enemyFloorMana; }
 void Enemy::ReInit(const Spawn& spawn) {
   hash = StaticHashIndex;
   StaticHashIndex = static_cast<int>(static_cast<unsigned>(StaticHashIndex) + 1);
-  isStartAnime = true;
-  object().setScaleY(0);
+  beginLife();
   currentFloorIndex = spawn.floorIndex;
   enemyOrderIndex = spawn.orderIndex;
   isFloorBoss = spawn.isFloorBoss;
@@ -70,6 +69,19 @@ void Enemy::ReInit(const Spawn& spawn) {
   atk = spawn.atk;
   statAnimeBaisoku = spawn.growSpeed;
   SetDisableSpriteRenderer();
+  object().setActive(true);
+}
+
+void Enemy::beginLife() {
+  isStartAnime = true;
+  isDead = skillOugonka = false;
+  deadType = DeadType::None;
+  isDamageFrame = kaihukuTime = statAnimeTime = bounceSpeed_ = jmpTime = updateTime = 0;
+  object().setLocalScale({1, 0});
+  spriteRenderer->object().setLocalY(0);
+  spriteRenderer->color = Color::white();
+  gauge->setScaleX(1);
+  setEnabled(true);
 }
 
 void Enemy::placeGauge(float width) {
@@ -127,7 +139,12 @@ void Enemy::封印のため削除アニメーション開始() { startDying(Dead
 void Enemy::discard() {
   isDead = true;
   object().setActive(false);
-  object().destroy();
+  for (const auto& child : object().children()) {
+    const bool isDropIcon = child.get() != &spriteRenderer->object() && child.get() != gaugeBack;
+    if (isDropIcon) child->destroy();
+  }
+  manager().takeBack(*this);
+  expireHandles();
 }
 
 void Enemy::DeleteUnit() {

@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 // One enemy in one slot of a floor. It grows in, bounces when hit, regenerates, and shrinks away when it dies. Its
 // floor hears of the death at once; its rewards are paid when the animation has ended. It is enabled only while it has
-// something to animate or units stand on its floor.
+// something to animate or units stand on its floor. Its object is then reused, but a Ref never outlives one enemy.
 class Enemy : public Component {
  public:
   enum class DeadType {
@@ -92,6 +92,7 @@ class Enemy : public Component {
   void update() override;
   void fixedUpdate() override;
 
+  void beginLife();
   void placeGauge(float width);
   void showHit(const BigDoubleQOR& damage);
   void showRewards();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "battle/enemies/enemy.h"
 #include "battle/floors/floor_growth.h"
@@ -84,6 +85,8 @@ class EnemyFloorManager : public Component {
   static double GetRankingBonusCoin();
 
   void makeEnemy(int floorIndex, int enemyOrderIndex, bool firstMake);
+  // Keeps the object of an enemy that is gone for a later one, so that respawns allocate nothing.
+  void takeBack(Enemy& enemy);
 
   // The coins of one enemy. The bonuses are those of items, player skills and soldier skills.
   BigDoubleQOR GetEnemyCoin(int floorIndex, int enemyOrderIndex = 0, bool isTakarabakoMonster = false,
@@ -127,6 +130,7 @@ class EnemyFloorManager : public Component {
 
   void sweep();
   Task<> fillForTheFirstTime();
+  Enemy& takeEnemyObject();
   void refill(int floorIndex);
   void showDrops(Enemy& enemy, Enemy::Spawn& spawn) const;
   void setStrength(Enemy::Spawn& spawn) const;
@@ -143,6 +147,7 @@ class EnemyFloorManager : public Component {
   static inline int ActiveFloorNum_階生成音ならした階 = 0;
 
   GameObject* enemyObjLayer = nullptr;
+  std::vector<Enemy*> spares_;
   int ActiveFloorNum_高速表示生成 = 0;
   FloorGrowth growth_;
 

@@ -101,7 +101,7 @@ void EnemyFloorManager::makeEnemy(int floorIndex, int enemyOrderIndex, bool firs
   floor.enemyCreateTime[enemyOrderIndex] = respawnHeadStart(floorIndex);
   DataVIro81Wrapper::敵作成_gei18(DataVIro81Wrapper::敵作成_gei18() + 1);
 
-  Enemy& enemy = PEneC.instantiate(*enemyObjLayer);
+  Enemy& enemy = takeEnemyObject();
   enemy.object().setLocalPosition(slotPosition(floorIndex, enemyOrderIndex));
   Enemy::Spawn spawn;
   spawn.floorIndex = floorIndex;
@@ -127,6 +127,19 @@ void EnemyFloorManager::makeEnemy(int floorIndex, int enemyOrderIndex, bool firs
   floor.enemyObjC[enemyOrderIndex] = &enemy;
   floor.enemyObjOn[enemyOrderIndex] = true;
   if (cursed) SoldierSkillMana::EffectAct_黒魔術師_デバフ(enemy);
+}
+
+Enemy& EnemyFloorManager::takeEnemyObject() {
+  if (spares_.empty()) return PEneC.instantiate(*enemyObjLayer);
+  Enemy& spare = *spares_.back();
+  spares_.pop_back();
+  return spare;
+}
+
+void EnemyFloorManager::takeBack(Enemy& enemy) {
+  Ref<Enemy>& slot = FloorMana::FloorInfos[enemy.currentFloorIndex].enemyObjC[enemy.enemyOrderIndex];
+  if (slot == &enemy) slot = nullptr;
+  spares_.push_back(&enemy);
 }
 
 void EnemyFloorManager::showDrops(Enemy& enemy, Enemy::Spawn& spawn) const {

@@ -34,9 +34,13 @@ FloorMatome& buildFloor(GameObject& object) {
   addPicture(object, "battlement", "floors/battlement", layer::kBattlement, {0, 114});
   floor.kabeSR = &addPicture(object, "wall", "floors/wall", layer::kWall);
   floor.kabeSR->color = Color::grey(0.7f);
+  // Between the enemies' gauges and the ceiling.
+  GameObject& number = object.addChild("number");
+  number.setLocalY(97);
+  number.setLocalScale(0.72f);
   for (SpriteRenderer*& digit : floor.floorNum) {
-    digit = &addPicture(object, "digit", "floors/digits/0", layer::kFloorNumber, {0, 76});
-    digit->color.a = 0.55f;
+    digit = &addPicture(number, "digit", "floors/digits/0", layer::kFloorNumber);
+    digit->color.a = 0.7f;
   }
   addPicture(object, "leftKabe", "floors/side", layer::kMasonry, {-kSideX, 0});
   addPicture(object, "rightKabe", "floors/side", layer::kMasonry, {kSideX, 0});
@@ -83,7 +87,7 @@ void buildTower(GameObject& object, MainGame& game) {
   enemies.mainC = &game;
   enemies.floorMana = &floors;
   enemies.dataFloor = DataFloor::load();
-  enemies.PEneC = {"enemy", buildEnemy};
+  enemies.PEneC = {"enemy", buildEnemy, false};
   enemies.PDropItem = carriedDrop("effects/drop_chest");
   enemies.PDropGoldItem = carriedDrop("effects/drop_chest_gold");
   enemies.dropItemsolSkillAoiP = {"drop", buildCarriedCrystal};
