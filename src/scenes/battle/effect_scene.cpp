@@ -46,7 +46,8 @@ Effect& buildEffectHub(GameObject& object) {
   effects.coinFont = "fonts/coin";
   effects.Num1P = {"number", [](GameObject& number) -> DamegeText& { return number.add<DamegeText>(); }};
   effects.GetCoinP = {"coin", buildCoin};
-  effects.GetItemP = {"chest", buildPiece<GetItem, layer::kReward + 1>};
+  // The magic lamp throws its chests while the reset's wall is up.
+  effects.GetItemP = {"chest", buildPiece<GetItem, layer::kOverResetWall + 1>};
   effects.chestSprite = Sprite::get("effects/chest");
   effects.goldChestSprite = Sprite::get("effects/chest_gold");
 

@@ -65,7 +65,8 @@ void TopUiSolSkillBounus::update() {
   sinceRefresh_ += Time::deltaTime();
   if (sinceRefresh_ < kRefreshSeconds) return;
   sinceRefresh_ = 0;
-  refreshTexts();
+  const Folded now{DamageAveMana::SpeedBounusUi, DamageAveMana::SpeedBounusMax, L::gcountryNum};
+  if (std::exchange(folded_, now) != now || !isMini) refreshTexts();
 }
 
 void TopUiSolSkillBounus::ButtonAct() {

@@ -20,6 +20,14 @@ class TopUiSolSkillBounus : public Component {
   void ButtonAct();
 
  private:
+  // All that the folded panel's text depends on.
+  struct Folded {
+    double bonus = 0;
+    double cap = 0;
+    int language = -1;
+    bool operator==(const Folded&) const = default;
+  };
+
   void start() override;
   void update() override;
   void applyLayout();
@@ -27,6 +35,7 @@ class TopUiSolSkillBounus : public Component {
 
   bool isMini = true;
   float sinceRefresh_ = 0;
+  Folded folded_;
 };
 
 }  // namespace quarvel
