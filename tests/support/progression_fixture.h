@@ -46,7 +46,7 @@ class ProgressionTest : public GameTest {
     for (const Widget& text : ui.texts) {
       if (text.text != title || !text.object->name().ends_with(".name")) continue;
       const GameObject* row = text.object;
-      while (row->name() != "row") row = row->parent();
+      while (!row->name().starts_with("row")) row = row->parent();
       for (const Widget& button : ui.buttons) {
         if (button.object->name().ends_with(".buy") && button.object->isWithin(*row) && isReachable(button))
           return button;

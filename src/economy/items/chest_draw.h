@@ -8,7 +8,7 @@
 namespace quarvel {
 
 // Decides which item a red chest raises. This paces the whole item progression: higher floors widen the draw towards
-// rare items, each level pushes an item back in the list, and most items have a gate (chest_gates.cpp). Whatever is
+// rare items, each level pushes an item back in the list, and most items have a gate (see ChestGates). Whatever is
 // refused becomes the plain armour or sword, or their successors.
 struct ItemGetMana {
   using Item = KakeraParameMane::Item;

@@ -34,7 +34,7 @@ class ChestGates : ItemID {
   void redrawRareItems();
   void gateFreyrsSword();
 
-  // The item's own gate.
+  // The item's own gate: item_gates.cpp.
   void applyOwnGate();
   bool applyPlainGate();
   void gateRapier();
@@ -59,7 +59,10 @@ class ChestGates : ItemID {
   void promoteGear();
   void avoidMaximum();
 
-  int level() const;
+  static bool chance(float probability);
+  static int levelOf(int itemID);
+  static bool hasMysticKeys();
+  int level() const { return levelOf(item_); }
   bool reaches(double floor) const { return floor_ >= floor; }
   bool isPlainGear() const { return item_ == kArmour || item_ == kSword; }
   void require(bool condition, int otherwise = kSword);

@@ -59,7 +59,6 @@ ItemGetWindow& buildItemWindow(GameObject& parent) {
 
 GoldItemGetWindow& buildGoldChestWindow(GameObject& parent) {
   const Window window = kit::window(parent, "gold_chest", {660, 440}, "ui/panel_gold");
-  window.backdrop.color = Color::clear();  // the window hub's wall dims the game
   auto& chest = window.root.add<GoldItemGetWindow>();
   chest.windowImage = &window.frame;
   chest.windowSpriteLV1 = Sprite::get("ui/panel_gold");
@@ -67,7 +66,10 @@ GoldItemGetWindow& buildGoldChestWindow(GameObject& parent) {
 
   GameObject& crest = group(window.frame.object(), "crest", top(-84, 140, 140));
   image(crest, "ui/rays", fill(-50), kGold.withAlpha(0.7f)).object().add<Spinner>();
-  icon(crest, "icons/chest_gold", fill());
+  for (const auto& [frame, sprite] :
+       {std::pair(chest.windowSpriteLV1, "icons/chest_gold"), std::pair(chest.windowSpriteLV2, "icons/chest_gold2")}) {
+    showWhile(icon(crest, sprite, fill()), [&chest, shown = frame] { return chest.windowImage->sprite == shown; });
+  }
   chest.titleText = &label(window.body, "prompt", acrossTop(14, 84), kHeading.wrapped().outlined());
 
   GameObject& row = group(window.body, "offers", acrossBottom(8, 236));

@@ -1,0 +1,333 @@
+// Each item's own gate: the floors from which its levels can drop, and how they thin out.
+
+#include "economy/items/chest_gates.h"
+#include "engine/random.h"
+#include "save/mediator.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kArmour = ChestGates::kArmour;
+constexpr int kSword = ChestGates::kSword;
+
+// A value that holds from a level on.
+struct Tier {
+  int from;
+  int value;
+};
+
+int tierValue(int level, std::initializer_list<Tier> tiers) {
+  int value = 0;
+  for (const Tier& tier : tiers) {
+    if (level >= tier.from) value = tier.value;
+  }
+  return value;
+}
+
+enum class Chests { Any, Fiftieth, Hundredth };
+
+// The usual gate: the right kind of chest, from a floor of at least `perLevel` x level + `base`, then the steps.
+struct PlainGate {
+  int item;
+  Chests chests;
+  float perLevel;
+  float base;
+  std::vector<ChestGates::Step> steps;
+  int otherwise = kSword;
+  // Levels that other items must have.
+  std::vector<std::pair<int, int>> needs;
+};
+
+const std::vector<PlainGate>& plainGates() {
+  using enum Chests;
+  constexpr int kMjolnir = ItemID::i40ミョルニル;
+  // clang-format off
+  static const std::vector<PlainGate> gates = {
+      {ItemID::i03ウィングブーツ, Any, 0, 0,
+       {{14, 0.5f, kArmour}, {20, 0.4f, kArmour}, {23, 0.7f, kArmour}, {26, 0.6f, kArmour}}},
+      {ItemID::i10青の秘薬＿, Any, 0, 0, {{209, 0.7f}}},
+      {ItemID::i12金のコート, Any, 0, 0, {{209, 0.7f}}},
+      {ItemID::i14ソロモンの杖, Any, 0, 0, {{209, 0.7f}}},
+      {ItemID::i16エクスカリバー, Any, 0, 0, {{209, 0.7f}}},
+      {kMjolnir, Any, 39, 250, {}, kArmour},
+      {ItemID::i41ダークナイトアーマー, Any, 190, 290, {{2, 0.5f, kArmour}}, kArmour, {{kMjolnir, 1}}},
+      {ItemID::i42ゲート＿＿, Any, 2.4f, 220, {{349, 0.3f}, {499, 0.4f}, {599, 0.5f}}, kArmour, {{kMjolnir, 1}}},
+      {ItemID::i43ダークゲート, Any, 4.6f, 320, {{199, 0.4f}, {299, 0.5f}}, kArmour,
+       {{kMjolnir, 1}, {ItemID::i42ゲート＿＿, 1}}},
+      {ItemID::i49水の壺＿＿, Fiftieth, 45, 230},
+      {ItemID::i50黄金の壺, Fiftieth, 49, 210},
+      {ItemID::i52悪魔の目＿, Any, 12, 500, {{24, 0.4f}, {49, 0.3f}, {74, 0.4f}}, kArmour,
+       {{kMjolnir, 1}, {ItemID::i43ダークゲート, 11}}},
+      {ItemID::i58古の魔石＿, Hundredth, 180, 1640, {{0, 0.334f}, {1, 0.667f}}},
+      {ItemID::i59量産型ゲイボルグ, Hundredth, 150, 1150, {{4, 0.5f}, {9, 0.4f}, {19, 0.5f}}},
+      {ItemID::i60悪魔の仮面, Hundredth, 250, 1000, {{4, 0.5f}}},
+      {ItemID::i61悪魔の血＿, Hundredth, 150, 1400, {{4, 0.5f}, {9, 0.3f}, {14, 0.25f}, {19, 0.25f}}},
+      {ItemID::i62神秘の金の鍵, Fiftieth, 5, 1000,
+       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
+        {89, 0.9f}, {139, 0.7f}, {179, 0.7f}, {219, 0.7f}}},
+      {ItemID::i63神秘の赤の鍵, Fiftieth, 7, 800,
+       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
+        {89, 0.9f}, {139, 0.9f}, {179, 0.7f}}},
+      {ItemID::i65先人の書＿, Fiftieth, 5, 1000,
+       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.5f, kArmour}, {69, 0.9f, kArmour},
+        {89, 0.7f}, {139, 0.9f}, {189, 0.7f}}},
+  };
+  // clang-format on
+  return gates;
+}
+
+}  // namespace
+
+void ChestGates::applyOwnGate() {
+  if (applyPlainGate()) return;
+
+  const int lv = level();
+  switch (item_) {
+    case i04訓練の書＿:
+      return require(lv <= 9 || (fiftieth_ && lucky_ && reaches(40.0 * lv + 150)));
+    case i06レイピア＿:
+      return gateRapier();
+    case i21デュランダル:
+    case i22ミスティルテイン:
+      return gateDiscount();
+    case i23王の王冠＿:
+      return gateCrown();
+    case i25レーヴァテイン:
+      return gateStartSoldiers();
+    case i27ミスリルソード:
+    case i28ミスリルアーマー:
+      return gateMithril();
+    case i33召喚の書＿:
+      return require(reaches(20.0 * lv * (lv - 1.0) - 100));
+    case i34覚醒アーマー:
+    case i35覚醒ソード:
+      return gateAwakened();
+    case i37覚醒アーマー1:
+    case i38覚醒ソード1:
+      return gateTwiceAwakened();
+    case i39ギルド帽子:
+      return gateGuildHat();
+    case i44魔法のランプ:
+      return require(
+          lv == 0 ||
+          reaches(4.0 * lv + tierValue(lv, {{1, 100}, {5, 150}, {10, 220}, {40, 290}, {60, 360}, {70, 430}})));
+    case i45ダークブーツ:
+      return require(reaches(6.0 * lv + tierValue(lv, {{0, 450}, {70, 550}, {80, 750}, {90, 950}})), kArmour);
+    case i48火の壺＿＿:
+      return require(lv == 0 ? reaches(140) : fiftieth_ && reaches(41.0 * lv + 240));
+    case i51ブラックドーピングエキス:
+      require(reaches(lv == 0 ? 160 : 35.0 * lv + 200));
+      return applyAll(lv, {{23, 0.3f}, {25, 0.3f}});
+    case i53勇者の手＿:
+      require(fiftieth_ && lucky_ && reaches(5.0 * lv + 760));
+      if (isPlainGear()) return;
+      return applyFirst(lv, {{1, 0.1f}, {2, 0.3f}, {9, 0.15f, kArmour}, {49, 0.25f, kArmour}, {79, 0.25f}});
+    case i54歴戦の帽子:
+      return gateVeteranHat();
+    case i55青い水晶＿:
+      return gateBlueCrystal();
+    case i57予言の書＿:
+      if (lv > 0) return require(hundredth_ && reaches(200.0 * lv + 800));
+      return require(chance(0.9f) ? fiftieth_ && reaches(149) : reaches(225));
+    case i64神秘の保管庫:
+      return gateVault();
+    case i66精霊の指輪:
+      // Unlike any other gate, this one also opens below a floor.
+      require((fiftieth_ && reaches(15.0 * lv + 600)) || floor_ <= 40.0 * lv + 750);
+      applyAll(lv, {{1, 0.1f}, {2, 0.2f}, {9, 0.3f, kArmour}, {39, 0.5f, kArmour}, {69, 0.9f, kArmour}});
+      return applyAll(lv, {{89, 0.9f}, {139, 0.9f}, {189, 0.7f}});
+    case i67閃光のオーブ:
+      return gateOrb();
+    case i68小さな羽根:
+      return gateFeather();
+    case i69妖精の契約書:
+      return gateFairyContract();
+    default:
+      return;
+  }
+}
+
+bool ChestGates::applyPlainGate() {
+  const auto gate = std::ranges::find(plainGates(), item_, &PlainGate::item);
+  if (gate == plainGates().end()) return false;
+
+  const int lv = level();
+  const bool rightChest = gate->chests == Chests::Any || (gate->chests == Chests::Fiftieth ? fiftieth_ : hundredth_);
+  const bool prepared = std::ranges::all_of(gate->needs, [](auto need) { return levelOf(need.first) >= need.second; });
+  require(rightChest && prepared && reaches(gate->perLevel * static_cast<float>(lv) + gate->base), gate->otherwise);
+  applyAll(lv, gate->steps);
+  return true;
+}
+
+void ChestGates::gateRapier() {
+  const int lv = level();
+  require(lv < 21 || (fiftieth_ && lucky_ && reaches(300)), kArmour);
+  applyAll(lv, {{14, 0.5f, kArmour}, {17, 0.5f, kArmour}, {21, 0.5f, kArmour}});
+}
+
+void ChestGates::gateDiscount() {
+  const int lv = level();
+  double floor =
+      36.0 * lv + tierValue(lv, {{0, 101}, {3, 201}, {5, 271}, {10, 361}, {25, 441}, {35, 521}, {105, 1721}});
+  // The climb is halved past each of these floors.
+  for (const double knee : {1199, 1499, 1899}) {
+    if (floor > knee) floor = (floor + knee) / 2;
+  }
+  require(hundredth_ && lucky_ && reaches(floor));
+  applyFirst(lv, {{24, 0.3f}, {104, 0.95f}, {109, 0.95f}});
+}
+
+void ChestGates::gateMithril() {
+  const int lv = level();
+  const int base = tierValue(lv, {{0, 132}, {3, 232}, {5, 312}, {10, 402}, {25, 492}, {35, 572}, {45, 1472}});
+  require(hundredth_ && lucky_ && reaches(33.0 * lv + base));
+  applyFirst(lv, {{24, 0.3f}, {44, 0.95f}, {47, 0.95f}});
+}
+
+void ChestGates::gateCrown() {
+  // From its level on, the crown passes with a chance that grows with the floor.
+  struct Trial {
+    int from;
+    float perFloor;
+    float base;
+  };
+  constexpr Trial kTrials[] = {
+      {20, 0.00006f, 0.1f}, {16, 0.00008f, 0.2f}, {12, 0.0001f, 0.3f}, {8, 0.0001f, 0.5f}, {5, 0.0001f, 0.8f}};
+
+  const int lv = level();
+  const double floor = lv < 2 ? 250 + 50.0 * lv : 35.0 * lv + (lv < 6 ? 350 : 450);
+  const auto passes = [&](const Trial& trial) {
+    return lv < trial.from || Random::value() <= floor_ * trial.perFloor + trial.base;
+  };
+  require(fiftieth_ && lucky_ && reaches(floor) && (lv < 91 || !chance(0.8f)) && std::ranges::all_of(kTrials, passes));
+  if (item_ == i23王の王冠＿ && !reaches(1000)) applyFirst(lv, {{19, 0.3f}, {39, 0.3f}, {59, 0.3f}, {79, 0.3f}});
+}
+
+void ChestGates::gateStartSoldiers() {
+  const double lv = level();
+  const double floor = (6 * lv + 90) * lv + (lv < 7 ? 110 : lv < 9 ? 260 : 350 + lv * lv / 2);
+  require(fiftieth_ && lucky_ && reaches(floor));
+  if (lv >= 9) require(!chance(0.5f));
+}
+
+void ChestGates::gateAwakened() {
+  const int lv = level();
+  const float relief = floor_ * 0.00005f;
+  const float half = 0.5f - relief;
+  require(fiftieth_ && lucky_ && reaches(lv == 0 ? 350 : 40.0 * lv + 460));
+  if (!isPlainGear()) {
+    applyFirst(lv, {{1, 0.3f - relief},
+                    {2, 0.4f - relief},
+                    {4, half},
+                    {9, half},
+                    {19, half},
+                    {44, half},
+                    {69, 0.5f - floor_ * 0.000025f}});
+  }
+  const float damping = reaches(1500) ? 0.01f : 0.2f;
+  applyFirst(lv, {{47, damping}, {57, damping}, {67, damping}, {71, damping}});
+  upgradeRefusedGear();
+}
+
+void ChestGates::gateTwiceAwakened() {
+  const int lv = level();
+  const int forerunner = item_ == i37覚醒アーマー1 ? i34覚醒アーマー : i35覚醒ソード;
+  const float relief = floor_ * 0.00005f;
+  const float half = 0.5f - relief;
+  const float damping = reaches(2000) ? 0.01f : 0.1f;
+  // clang-format off
+  const Step trials[] = {
+      {1, 0.4f - relief}, {2, half}, {4, 0.7f - relief}, {9, half}, {19, half},
+      {19, 0.5f, kArmour}, {24, 0.25f, kArmour}, {27, 0.25f, kArmour},
+      {49, 0.25f}, {54, 0.25f}, {59, 0.25f}, {64, 0.25f}, {69, 0.25f}};
+  const Step highLevels[] = {
+      {21, damping}, {23, damping}, {25, damping}, {49, damping}, {54, damping}, {59, damping}, {69, damping}};
+  // clang-format on
+  require(fiftieth_ && lucky_ && levelOf(forerunner) > 0 && reaches(lv == 0 ? 500 : 46.0 * lv + 620));
+  if (!isPlainGear()) applyFirst(lv, trials);
+  applyFirst(lv, highLevels);
+  upgradeRefusedGear();
+}
+
+void ChestGates::upgradeRefusedGear() {
+  if (!isPlainGear() || floor_ <= 600) return;
+  const bool weapon = chance(0.75f);
+  if (floor_ > 1200) {
+    item_ = weapon ? i32トマホーク : i31フルヘルム;
+  } else {
+    item_ = weapon ? i30フランベルジュ : i29フルプレート;
+  }
+}
+
+void ChestGates::gateGuildHat() {
+  const int lv = level();
+  require(lv == 0 || reaches(lv <= 4 ? 36.0 * lv + 180 : 44.0 * lv + 200));
+  applyAll(lv, {{9, 0.45f}, {11, 0.45f}, {13, 0.45f}});
+}
+
+void ChestGates::gateVeteranHat() {
+  const int guildHat = levelOf(i39ギルド帽子);
+  require(guildHat >= 15);
+  if (guildHat <= 15 && chance(0.7f)) item_ = kArmour;
+
+  const int lv = level();  // of whatever the item has become
+  if (hundredth_ && reaches(80.0 * lv + 850)) {
+    applyFirst(lv, {{0, 0.4f}, {2, 0.6f}, {4, 0.4f}, {5, 0.9f}, {6, 0.4f}, {8, 0.9f}});
+  } else {
+    item_ = kSword;
+  }
+  item_ = ItemGetMana::Hosei1OR2(item_);
+}
+
+void ChestGates::gateBlueCrystal() {
+  applyAll(level(), {{1, 0.3f}, {3, 0.7f}, {4, 0.9f}, {6, 0.9f}, {10, 0.9f}});
+  require(fiftieth_);
+  item_ = ItemGetMana::Hosei1OR2(item_);
+}
+
+void ChestGates::gateVault() {
+  const int lv = level();
+  if (lv < 3) {
+    require(hundredth_ && reaches(200.0 * lv + 500));
+  } else {
+    require(!chance(0.2f) && hundredth_ && vaultLucky_ && reaches(100.0 * lv + 500));
+    applyAll(lv, {{3, 0.5f}, {4, 0.3f}, {5, 0.5f}, {6, 0.7f}, {7, 0.3f}, {8, 0.8f}, {12, 0.7f}, {14, 0.9f}});
+  }
+  require(hasMysticKeys());
+}
+
+void ChestGates::gateOrb() {
+  const int lv = level();
+  if (lv <= 1) {
+    require(reaches(200));
+  } else {
+    require(reaches(40.0 * lv + 200) && (fiftieth_ || Random::value() <= 0.075f));
+    applyAll(lv, {{3, 0.2f, kArmour}, {5, 0.2f, kArmour}, {8, 0.2f, kArmour}});
+    applyAll(lv, {{10, 0.2f}, {12, 0.3f}, {14, 0.5f}, {19, 0.5f}, {24, 0.5f}});
+  }
+
+  // The orb should not run ahead of the rest of the collection.
+  const int allLevels = SaveDatMediator::GetSumItemLv();
+  if (Random::value() > 0.2f) require(allLevels >= tierValue(lv, {{4, 5}, {7, 100}}));
+  // clang-format off
+  const int expected = tierValue(lv, {{10, 200}, {15, 400}, {20, 800}, {25, 1600}, {30, 3200}, {35, 4800}, {40, 6400},
+                                      {45, 10000}, {50, 20000}, {55, 40000}});
+  // clang-format on
+  if (Random::value() > 0.1f) require(allLevels >= expected);
+}
+
+void ChestGates::gateFeather() {
+  const int lv = level();
+  if (lv > 0) return require(fiftieth_ && reaches(200.0 * lv + 200) && !chance(lv == 1 ? 0.3f : 0.6f));
+  require(reaches(240) ? !chance(fiftieth_ ? 0.3f : 0.6f) : fiftieth_ && reaches(140));
+}
+
+void ChestGates::gateFairyContract() {
+  const int lv = level();
+  if (lv > 0)
+    return require(hundredth_ && reaches(lv == 1 ? 800 : lv == 2 ? 1400 : 100.0 * lv + 1100) && !chance(0.8f));
+  require(reaches(340) ? !chance(fiftieth_ ? 0.5f : 0.8f) : fiftieth_ && reaches(200));
+}
+
+}  // namespace quarvel
