@@ -7,13 +7,18 @@
 #include "content/source_literals.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
+#include "foundation/ids.h"
+#include "foundation/localisation.h"
 #include "foundation/table_file.h"
 #include "platform/folders.h"
+#include "skills/skill_table.h"
+#include "support/save_fixture.h"
 
 namespace quarvel {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::StartsWith;
 
@@ -121,6 +126,18 @@ TEST_F(TextTest, AnItemHasOneNameEverywhere) {
       EXPECT_EQ(texts.at(key).text(column), texts.at(itemKey).text(column));
     }
   }
+}
+
+using SkillTextTest = SaveTest;
+
+TEST_F(SkillTextTest, EverySkillHasItsTextsAndFillsTheirPlaceholders) {
+  for (int soldier = 0; soldier < SoldierID::SoldierMaxCount; ++soldier) {
+    for (const auto& skill : SolSkillDataMana::GetSolSkillData(soldier).skillDatas) {
+      const std::string text = skill.GetSkillName() + "\n" + skill.GetSkillSetumei();
+      EXPECT_THAT(placeholdersOf(text), IsEmpty()) << text;
+    }
+  }
+  EXPECT_THAT(L::missingKeys(), IsEmpty());
 }
 
 }  // namespace
