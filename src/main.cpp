@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/sdl/media.h"
 #include "engine/sdl/window.h"
+#include "platform/device.h"
 #include "platform/folders.h"
 #include "scenes/game_scene.h"
 #include "standins/services.h"
@@ -22,6 +23,7 @@ void play(const std::filesystem::path& homeFolder) {
   setUpMedia(platform::assetsFolder());
   Random::seed(std::random_device()());
   Window window("Quarvel", *Sprite::get("ui/app_icon"));
+  platform::device().share = [](const platform::Share& share) { Window::setClipboardText(share.text); };
 
   buildGame();
   window.run([&services] { services.poll(); });

@@ -13,6 +13,7 @@
 
 #include "platform/crypto.h"
 #include "platform/folders.h"
+#include "platform/settings.h"
 
 namespace quarvel::platform {
 namespace {
@@ -107,6 +108,7 @@ Device& device() {
 }
 
 bool openLink(std::string_view url) {
+  if (url.starts_with("market://")) url = settings().text("online.store_page");
   const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
   const bool hasControl = std::ranges::any_of(url, [](unsigned char c) { return c < ' ' || c == 0x7f; });
   if (!isWeb || hasControl) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,13 @@ enum class SystemLanguage {
 SystemLanguage languageOfLocale(std::string_view locale);
 std::string_view languageName(SystemLanguage language);  // "ChineseSimplified"
 
+// What the game hands to the share sheet.
+struct Share {
+  std::string text;
+  std::string link;
+  std::filesystem::path picture;
+};
+
 // What the game may ask about the machine, which presents itself as an Android phone. The fields are filled from the
 // real machine on first use; tests and the driver assign their own.
 struct Device {
@@ -44,11 +52,14 @@ struct Device {
   std::function<std::string()> newUuid;
   // Shows a link that `openLink` has accepted. Tests and the driver only record it.
   std::function<void(const std::string& url)> showLink;
+  // The share sheet. The window puts the text on the clipboard, and the picture stays where it is.
+  std::function<void(const Share&)> share = [](const Share&) {};
 };
 
 Device& device();
 
-// Opens an http or https address in the browser. Anything else is refused with false.
+// Opens an http or https address in the browser, and a "market://" link as the store page of the settings. Anything
+// else is refused with false.
 bool openLink(std::string_view url);
 
 }  // namespace quarvel::platform

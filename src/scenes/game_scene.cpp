@@ -9,6 +9,7 @@
 #include "scenes/economy/economy_scene.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/online/online_scene.h"
+#include "scenes/options/options_scene.h"
 #include "scenes/skills/skill_scene.h"
 #include "scenes/startup/startup_scene.h"
 #include "scenes/title/title_scene.h"
@@ -53,6 +54,7 @@ GameScene buildGame() {
   buildHud(scene);
   buildEconomyWindows(scene);
   buildSkills(scene);
+  buildOptions(scene);
   buildOnline(scene);
 
   root.setActive(true);

@@ -64,6 +64,7 @@ void Driver::simulateDevice() {
   device.freeBytes = [this] { return world_.freeMegabytes << 20; };
   device.newUuid = [this] { return fmt::format("{:016x}{:016x}", world_.seed, ++world_.idsMade); };
   device.showLink = [this](const std::string& url) { openedLinks_.push_back(url); };
+  device.share = [this](const platform::Share& share) { clipboard_ = share.text; };
 }
 
 void Driver::run(std::string_view script) {

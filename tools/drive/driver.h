@@ -71,6 +71,8 @@ class Driver {
 
   // The links that the game has asked to open.
   const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+  // The text that it has last shared.
+  const std::string& clipboard() const { return clipboard_; }
 
  private:
   void simulateDevice();
@@ -81,6 +83,7 @@ class Driver {
   PictureBackend picture_;
   std::optional<GameScene> scene_;
   std::vector<std::string> openedLinks_;
+  std::string clipboard_;
   bool hasQuit_ = false;
 };
 

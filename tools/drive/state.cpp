@@ -27,6 +27,7 @@ nlohmann::json gameState(Driver& driver) {
   state["errors"] = loggedErrorCount();
   state["missing_texts"] = L::missingKeys();
   state["last_link"] = driver.openedLinks().empty() ? "none" : driver.openedLinks().back();
+  state["clipboard"] = driver.clipboard();
   if (driver.hasQuit()) return state;
 
   const GameScene& scene = driver.scene();
