@@ -5,8 +5,10 @@
 #include "battle/main_game.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "scenes/ads/ads_scene.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/economy/economy_scene.h"
+#include "scenes/economy/timed_battle_scene.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/online/online_scene.h"
 #include "scenes/options/options_scene.h"
@@ -53,6 +55,8 @@ GameScene buildGame() {
   buildEconomy(scene);
   buildHud(scene);
   buildEconomyWindows(scene);
+  buildTimedBattle(scene);
+  buildAds(scene);
   buildSkills(scene);
   buildOptions(scene);
   buildOnline(scene);

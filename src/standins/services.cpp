@@ -24,14 +24,19 @@ void checkSettings() {
   }
   const std::int64_t timeout = platform::settings().integer(kTimeoutSetting);
   if (timeout < 1 || timeout > kLongestTimeoutSeconds) {
-    throw std::runtime_error(fmt::format("the setting {} must be from 1 to {}", kTimeoutSetting, kLongestTimeoutSeconds));
+    throw std::runtime_error(
+        fmt::format("the setting {} must be from 1 to {}", kTimeoutSetting, kLongestTimeoutSeconds));
   }
 }
 
 }  // namespace
 
 Services::Services()
-    : webServer_(platform::servicesFolder()), backend_(platform::servicesFolder()), savedGames_(platform::servicesFolder()) {
+    : webServer_(platform::servicesFolder()),
+      backend_(platform::servicesFolder()),
+      savedGames_(platform::servicesFolder()),
+      consent_(platform::servicesFolder()),
+      analytics_(platform::servicesFolder(), consent_) {
   checkSettings();
   platform::setHttpClient(this);
   platform::SavedGames::inst = &savedGames_;
@@ -45,7 +50,8 @@ Services::~Services() {
 void Services::send(platform::HttpRequest request, Callback done) {
   if (request.url.starts_with('/')) return localRequests_.push_back({std::move(request), std::move(done)});
   if (!network_) {
-    network_ = platform::makeCurlClient({.timeout = std::chrono::seconds(platform::settings().integer(kTimeoutSetting))});
+    network_ =
+        platform::makeCurlClient({.timeout = std::chrono::seconds(platform::settings().integer(kTimeoutSetting))});
   }
   network_->send(std::move(request), std::move(done));
 }
@@ -55,6 +61,8 @@ void Services::poll() {
     done(LocalBackend::serves(request.url) ? backend_.handle(request) : webServer_.handle(request));
   }
   savedGames_.poll();
+  adNetworks_.poll();
+  consent_.poll();
   if (network_) network_->poll();
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/http.h"
+#include "standins/ads/networks.h"
+#include "standins/ads/privacy.h"
 #include "standins/backend.h"
 #include "standins/saved_games.h"
 #include "standins/web_server.h"
@@ -26,6 +28,8 @@ class Services : public platform::HttpClient {
   // Makes all the local services answer or fail, and the device report the same.
   static void setNetwork(bool on);
 
+  LocalAdNetworks& adNetworks() { return adNetworks_; }
+
  private:
   struct LocalRequest {
     platform::HttpRequest request;
@@ -35,6 +39,9 @@ class Services : public platform::HttpClient {
   LocalWebServer webServer_;
   LocalBackend backend_;
   LocalSavedGames savedGames_;
+  LocalAdNetworks adNetworks_;
+  LocalConsent consent_;
+  LocalAnalytics analytics_;
   std::vector<LocalRequest> localRequests_;
   std::unique_ptr<platform::HttpClient> network_;  // Made for the first request that needs it.
 };

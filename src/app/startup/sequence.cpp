@@ -28,6 +28,7 @@
 #include "screens/lists/list_panel.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"
+#include "screens/timed_battle/result_window.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {
@@ -61,7 +62,7 @@ void InitInstMana::Init() {
   _DebugMana->InitInst();
   _StaticMana.InitInst();
   AllLoadingScreen::inst = allLoadingScreen;
-  // PENDING screens: SelectOneWindow_HousyuKakutokuWindow::inst = selectOneWindow_HousyuKakutokuWindow;
+  SelectOneWindow_HousyuKakutokuWindow::inst = selectOneWindow_HousyuKakutokuWindow;
   BottomMainListWindowMana::inst = _BottomMainListWindowMana;
   MainGame::inst = _MainGame;
 }

@@ -7,7 +7,6 @@
 #include "economy/items/item_service.h"
 #include "economy/login_bonus.h"
 #include "economy/quests/quest_manager.h"
-#include "economy/ranking/timed_battle.h"
 #include "economy/shop.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/render/sprite.h"
@@ -43,7 +42,6 @@ void buildEconomy(GameScene& scene) {
   MainParameMana& hub = *(game.mainParaMana = addManager<MainParameMana>(object, game));
   hub.shopParameMane = addManager<ShopParameMane>(object, game);
   hub.loginBonusMana = addManager<LoginBonusMana>(object, game);
-  hub.timeRankingMana = &object.add<TimeRankingMana>();
   hub.skillTounokakeraGraMane = scene.game->getInChildren<SkillTounokakeraGraMan>();
 
   scene.singletons->_StaticMana = {.mainParaMana = &hub, .kakeraParameMane = game.kakeraParaMana};

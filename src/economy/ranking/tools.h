@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/tween.h"
+
+namespace quarvel {
+
+// What the parts of the timed ranking battle share.
+class TRankTool {
+ public:
+  static constexpr int kSecondsPerDay = 86'400;
+
+  // Whole days since 1970: the UTC calendar day.
+  static int getDayID(double unixTime);
+  // That day by the device's clock.
+  static int deviceDayID();
+  // The place ("zyuni") in percent: 1 is the first of many, 100 the last. `sumPlayer` is at least 1.
+  static int getZyuni(int rank, int sumPlayer);
+  // Calls back after that many real seconds, unless another such call is asked for first.
+  static void delay(const Trackable& owner, float seconds, std::function<void()> callback);
+
+ private:
+  static inline Tween dlay_Tween;
+};
+
+}  // namespace quarvel

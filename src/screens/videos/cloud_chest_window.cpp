@@ -1,0 +1,150 @@
+#include "screens/videos/cloud_chest_window.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "ads/analytics.h"
+#include "ads/mediation.h"
+#include "app/audio/music.h"
+#include "app/error_popups.h"
+#include "battle/main_game.h"
+#include "economy/bonus_boxes.h"
+#include "economy/items/inventory.h"
+#include "economy/items/item_service.h"
+#include "engine/text/number_format.h"
+#include "engine/ui/text.h"
+#include "engine/while_alive.h"
+#include "foundation/ids.h"
+#include "foundation/localisation.h"
+#include "foundation/scene_tools.h"
+#include "foundation/table_file.h"
+#include "foundation/text_tools.h"
+#include "online/time/server_time.h"
+#include "save/counters.h"
+#include "save/save_data.h"
+#include "screens/windows/window_hub.h"
+
+namespace quarvel {
+namespace {
+
+using Counters = DataVIro81Wrapper;
+
+constexpr int kQuartz = ItemID::i55青い水晶＿;
+constexpr int kFallbackLevel = 1;
+constexpr int kFewestCrystals = 2;
+constexpr float kPlainHeight = 420;
+constexpr float kQuartzHeight = 640;
+constexpr float kDeclinedWaitShare = 0.1f;  // of the usual wait for a cloud chest
+
+struct Odds {
+  DougaAdKakuninWindow::Chances crystals;
+  DougaAdKakuninWindow::Chances chests;
+};
+
+std::map<int, Odds> loadOdds() {
+  const TableFile table = TableFile::asset("tables/video_rewards.tsv");
+  std::map<int, Odds> odds;
+  for (const auto& row : table) {
+    odds[row.integer("level")] = {{row.real("crystals2"), row.real("crystals3"), row.real("crystals4")},
+                                  {row.real("chests0"), row.real("chests1"), row.real("chests2")}};
+  }
+  if (!odds.contains(kFallbackLevel)) table.refuse("level 1 is missing");
+  return odds;
+}
+
+const Odds& oddsAt(int level) {
+  static const std::map<int, Odds> odds = loadOdds();
+  return odds.at(odds.contains(level) ? level : kFallbackLevel);
+}
+
+std::string describe(const std::string& offer, const std::string& hint) {
+  return offer + "<size=80%>\n\n" + QORStr::Rep(hint, "[0]", L::gTMP("青い水晶"));
+}
+
+std::string chanceLine(int count, float chance) {
+  return fmt::format("x {}     {}<size=80%>%", count, formatNumber(chance * 100));
+}
+
+void muteMusic() { AudioBGM::inst->BGMFeedOutFromOutClass(true); }
+
+void beginVideo() {
+  FirebaseMana::SendEvent(FirebaseMana::Event_Reward_KumoTakarabako);
+  muteMusic();
+}
+
+void keepReward() {
+  if (SaveDataNoCloud::GetInst_ValChangeOF().LeftReward_AoBox) return;
+  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = true;
+  SaveDataNoCloud::mana().Save(DataSaveType::LUPD);
+}
+
+}  // namespace
+
+DougaAdKakuninWindow::Chances DougaAdKakuninWindow::GetCrystalKakuritu(int item55LV) {
+  return oddsAt(item55LV).crystals;
+}
+
+DougaAdKakuninWindow::Chances DougaAdKakuninWindow::GetItemKakuritu(int item55LV) { return oddsAt(item55LV).chests; }
+
+void DougaAdKakuninWindow::Open() {
+  WinActiveTrueAndEscape();
+  textList[kTitle]->setText(L::gTMP("ボーナス！"));
+  textList[kGainLabel]->setText(L::gTMP("獲得"));
+  for (const TextSlot slot : {kPlainWatch, kQuartzWatch}) textList[slot]->setText(L::gTMP("動画を見る"));
+
+  const bool hasQuartz = KakeraParameMane::GetPara1(kQuartz) >= 1;
+  tuuzouObj->setActive(!hasQuartz);
+  aoiSuisyouObj->setActive(hasQuartz);
+  AoiSuisyouHousyuIco->setActive(hasQuartz);
+  SetH(*windowRTF, hasQuartz ? kQuartzHeight : kPlainHeight);
+  textList[kDescription]->setText(
+      hasQuartz ? describe(L::gTMP("動画広告を見たら以下獲得"), L::gTMP("アイテム「[0]」のレベルが高いと報酬が"))
+                : describe(L::gTMP("動画広告を見てク"), L::gTMP("アイテム「[0]」を獲得すると報酬が")));
+  if (hasQuartz) showChances(ItemFuncExtends::GetItemLV(kQuartz));
+}
+
+void DougaAdKakuninWindow::showChances(int level) {
+  textList[kQuartzLevel]->setText(fmt::format("LV{}", level));
+  const Odds& odds = oddsAt(level);
+  constexpr int kRows = std::tuple_size_v<Chances>;
+  for (int row = 0; row < kRows; ++row) {
+    housyuTextA[row]->setText(chanceLine(kFewestCrystals + row, odds.crystals[row]));
+    housyuTextA[kRows + row]->setText(chanceLine(row, odds.chests[row]));
+  }
+}
+
+void DougaAdKakuninWindow::Close() {
+  WinActiveFalse();
+  Counters::動画広告閉じる_gei8(Counters::動画広告閉じる_gei8() + 1);
+  SaveDataOnCloud::mana().Save(DataSaveType::Slow);
+  mainC->_KumoTakarabakoTimeMana->SetSettingTime(kDeclinedWaitShare);
+}
+
+void DougaAdKakuninWindow::BUTTON_Show() {
+  Counters::動画広告開く_gei7(Counters::動画広告開く_gei7() + 1);
+  SaveDataOnCloud::mana().Save(DataSaveType::LUPD);
+  object().setActive(false);
+
+  const auto onOffline = [this] {
+    ErrorInfoPop::NetErrorSmall();
+    mainC->windowUIMana->RewardFailed();
+  };
+  GetTIMEVer3_NewTime優先::GetUnixTimeNoCache(whileAlive(*this, [this](double) { showVideo(); }),
+                                              whileAlive(*this, onOffline));
+}
+
+void DougaAdKakuninWindow::showVideo() {
+  const auto onClose = [this](bool isGetReward) {
+    if (isGetReward) keepReward();
+    mainC->windowUIMana->RewardCompletedSuccess();
+    AudioBGM::inst->BGMFeedInFromOutClass();
+  };
+  const auto onError = [this] {
+    mainC->windowUIMana->RewardFailed();
+    AudioBGM::inst->BGMFeedInFromOutClass();
+  };
+  AdsManaV2::RewardedShow(beginVideo, muteMusic, keepReward, whileAlive(*this, onClose), whileAlive(*this, onError));
+}
+
+}  // namespace quarvel
