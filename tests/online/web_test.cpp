@@ -21,7 +21,9 @@ using WebTest = OnlineTest;
 
 TEST(WebReply, IsSplitIntoPairs) {
   using Pairs = decltype(WebReply::pairs);
-  const auto read = [](std::string_view text, QORwww::BomIssue bom = QORwww::BomIssue::None) { return QORwww::CreateResDict(text, bom).pairs; };
+  const auto read = [](std::string_view text, QORwww::BomIssue bom = QORwww::BomIssue::None) {
+    return QORwww::CreateResDict(text, bom).pairs;
+  };
   EXPECT_EQ(read("a=1&b=2=3&junk&k=&a=4"), (Pairs{{"a", "4"}, {"b", "2=3"}, {"k", ""}}));
   EXPECT_EQ(read("<html>"), Pairs());
   EXPECT_EQ(read("\uFEFFx=1&y=2", QORwww::BomIssue::ON_I0), (Pairs{{"x", "1"}, {"\uFEFFx", "1"}, {"y", "2"}}));
@@ -39,7 +41,9 @@ TEST_F(WebTest, ARefusalIsAnEmptyReplyAndTheDebugSwitchFailsAtOnce) {
   forged["Ranking1"] = {200, "outstr=[1:1]&varerror=1"};
   std::optional<WebReply> reply;
   bool failed = false;
-  const auto post = [&] { QORwww::POST([&](const WebReply& got) { reply = got; }, [&] { failed = true; }, QORURL::url_Ranking1); };
+  const auto post = [&] {
+    QORwww::POST([&](const WebReply& got) { reply = got; }, [&] { failed = true; }, QORURL::url_Ranking1);
+  };
   post();
   EXPECT_FALSE(reply);
   driver.frame();
@@ -64,7 +68,8 @@ TEST_F(WebTest, ResendsAreCountedOverTheWholeLifeOfAnEndpoint) {
   EXPECT_EQ(sent("Ranking2").size(), 1u);
   driver.wait(0.3);
   EXPECT_EQ(failures, 1);
-  EXPECT_THAT(sent("Ranking2").at(1).form, ElementsAre(Pair("s_key", platform::settings().text("online.keys.ranking")), Pair("s_type", "t1")));
+  EXPECT_THAT(sent("Ranking2").at(1).form,
+              ElementsAre(Pair("s_key", platform::settings().text("online.keys.ranking")), Pair("s_type", "t1")));
 
   endpoint.POST(count);
   driver.wait(3);
@@ -122,7 +127,8 @@ TEST_F(WebTest, OnlyAFasterMilestoneIsKeptAndReportsAreAMinuteApart) {
 
   driver.away(60);
   reach(2000, 5000);
-  EXPECT_THAT(sent("FloorTime").at(1).form, testing::IsSupersetOf({Pair("s_f100", "0"), Pair("s_f500", "90"), Pair("s_f2000", "5000")}));
+  EXPECT_THAT(sent("FloorTime").at(1).form,
+              testing::IsSupersetOf({Pair("s_f100", "0"), Pair("s_f500", "90"), Pair("s_f2000", "5000")}));
 }
 
 TEST_F(WebTest, HistogramsAreCheckedAndCached) {
@@ -130,16 +136,21 @@ TEST_F(WebTest, HistogramsAreCheckedAndCached) {
   goOnline();
   const auto fetch = [this](RankingServerMana& ranking, const Endpoint& url) {
     std::optional<Histogram> result = Histogram{{-1, -1}};
-    ranking.GetRank([&](const Histogram* got, int, int) { result = got ? std::optional(*got) : std::nullopt; }, 7, 0, url);
+    ranking.GetRank([&](const Histogram* got, int, int) { result = got ? std::optional(*got) : std::nullopt; }, 7, 0,
+                    url);
     driver.wait(2.5);
     return result;
   };
   RankingServerMana floors, times;
-  for (const platform::HttpResponse& bad : {platform::HttpResponse{500}, {200, "other=1"}, {200, "outstr=[a:b]"}}) {
+  for (const platform::HttpResponse& bad : {platform::HttpResponse{500},
+                                            {200, "other=1"},
+                                            {200, "outstr=[a:b]"},
+                                            {200, "outstr=[5:10,7:-2]"},
+                                            {200, "outstr=[5:2147483647,5:1]"}}) {
     forged["Ranking"] = bad;
     EXPECT_EQ(fetch(floors, QORURL::url_Ranking1), std::nullopt);
   }
-  forged["Ranking"] = {200, "outstr=[5:10,6:3,x:1,7:-2,5:1,9999:1]"};
+  forged["Ranking"] = {200, "outstr=[5:10,6:3,x:1,5:1,9999:1]"};
   EXPECT_EQ(fetch(floors, QORURL::url_Ranking1), (Histogram{{5, 11}, {6, 3}}));
   EXPECT_EQ(fetch(times, QORURL::url_Ranking2), (Histogram{{5, 11}, {6, 3}, {9999, 1}}));
 
@@ -157,7 +168,8 @@ TEST_F(WebTest, PlayerDataIsReportedByItsTimers) {
   ServerPlayer181::SendPlayerDataAndPlayerItem_OnTimer();  // Starts it anew.
   driver.wait(190);
   ASSERT_EQ(sent("var181/PlayerData").size(), 1u);
-  EXPECT_THAT(sent("PlayerDataAndPlayer_Write").at(0).form, testing::AllOf(testing::SizeIs(18), Contains(Pair("s_var", "233"))));
+  EXPECT_THAT(sent("PlayerDataAndPlayer_Write").at(0).form,
+              testing::AllOf(testing::SizeIs(18), Contains(Pair("s_var", "233"))));
 
   ServerPlayer181::Crystal使用();
   driver.wait(590);

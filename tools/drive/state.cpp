@@ -11,6 +11,7 @@
 #include "online/ids/machine_id.h"
 #include "online/notices/server_info.h"
 #include "online/time/time_poller.h"
+#include "save/mediator.h"
 
 namespace quarvel {
 
@@ -19,6 +20,10 @@ static nlohmann::json onlineState() {
           {"time", GetTIMEVer2::IsGetNetSuccess()},
           {"info", ServerInfo::isInfoSend},
           {"machine_id", GetMIDMana::GetMID(false)}};
+}
+
+static nlohmann::json optionsState() {
+  return {{"music", SaveDatMediator::GetBGM()}, {"sound", SaveDatMediator::GetSE()}};
 }
 
 nlohmann::json gameState(Driver& driver) {
@@ -36,6 +41,7 @@ nlohmann::json gameState(Driver& driver) {
                                                           : "loading";
   if (scene.residents->activeInHierarchy()) state["online"] = onlineState();
   if (scene.residents->activeInHierarchy()) addEconomyState(state);
+  if (scene.residents->activeInHierarchy()) state["options"] = optionsState();
   addBattleState(state, scene);
   return state;
 }

@@ -81,7 +81,7 @@ class EnemyFloorManager : public Component {
 
   void updateItem();
   void updateItem50_whenCrystalCh();
-  // The coin factor earned in the timed ranking battles.
+  // The coin factor earned by the standings in the ranking window.
   static double GetRankingBonusCoin();
 
   void makeEnemy(int floorIndex, int enemyOrderIndex, bool firstMake);

@@ -38,19 +38,19 @@ void RankingServerMana::GetRank(ResultAction res, int myVal, int type, const End
   delayedCall(*this, delay, [=, failed = whileAlive(*this, answer)] { QORwww::POST(received, failed, url, add); });
 }
 
-// "[5:10,6:3]"
+// "[5:10,6:3]". A count that cannot be true spoils the whole reply, as a lasting coin bonus would be made of it.
 void RankingServerMana::read(std::string_view entries, int highestKey) {
   if (entries.starts_with('[')) entries.remove_prefix(1);
   entries = entries.substr(0, entries.find(']'));
-  int room = kLargestInt - 1;  // The ranking adds up all the counts, and the player.
   for (const std::string_view entry : splitAt(entries, ',')) {
     const std::vector<std::string_view> parts = splitAt(entry, ':');
     if (parts.size() < 2) continue;
     const std::optional<int> key = parseInteger(parts[0]);
     const std::optional<int> count = parseInteger(parts[1]);
-    if (!key || !count || *key > highestKey || *count < 0 || *count > room) continue;
-    dataDict_[*key] += *count;
-    room -= *count;
+    if (!key || !count || *key > highestKey) continue;
+    int& players = dataDict_[*key];
+    if (*count < 0 || *count > kLargestInt - players) return dataDict_.clear();
+    players += *count;
   }
 }
 

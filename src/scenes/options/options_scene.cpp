@@ -113,7 +113,7 @@ GameObject& buildMainPage(OptionMana& options) {
 }
 
 Option_CreditMana& buildCreditsPage(OptionMana& options) {
-  const Window credits = page(options, "credits", "クレジット", {620, 740});
+  const Window credits = page(options, "credits", "クレジット", {620, 680});
   image(credits.body, "ui/glow", top(-30, 300, 240), kGold.withAlpha(0.35f));
   icon(credits.body, "ui/app_icon", top(22, 136, 136));
   divider(credits.body, 180);
@@ -128,7 +128,7 @@ void tellWhereTheShareWent() {
       L::g("シェア"),
       QORStr::Rep(L::g("シェアしました"), "[0]", QORStr::RT_Size(QORSnsMana::GetImagePath().string(), 70)),
       L::g("閉じる"))
-      ->SetWH(600, 400);
+      ->SetWH(600, 340);
 }
 
 }  // namespace

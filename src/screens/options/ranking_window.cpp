@@ -126,7 +126,6 @@ std::optional<float> RankingWindow::GetMyRank(const Histogram& histogram, int my
   std::int64_t total = 1;
   std::int64_t below = 0;
   for (const auto& [value, players] : histogram) {
-    if (players < 0) return std::nullopt;
     total += players;
     if (value <= myVal) below += players;
   }
@@ -161,6 +160,7 @@ void RankingWindow::SetValData(double val, int type) {
   closeOnSave = true;
   Counters::SetSin50_NotSave(slot, val);
   kakeraParaMana->AllItemUpdate();
+  if (!object().activeSelf()) Counters::Save();  // The back key has closed the window during the wait.
 }
 
 void RankingWindow::showRecord(std::string_view bonus) {

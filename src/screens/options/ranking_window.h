@@ -46,8 +46,8 @@ class RankingWindow : public ExtWindow {
   void BUTTON_Type(int type);
   void BUTTON_Close() { Close(); }
 
-  // The share of all players, this one included, who are others with a value of at most `myVal`. Nothing for a
-  // histogram that is empty or holds a negative count.
+  // The share of all players, this one included, who are others with a value of at most `myVal`. Nothing for an
+  // empty histogram.
   static std::optional<float> GetMyRank(const Histogram& histogram, int myVal);
 
  private:

@@ -13,6 +13,7 @@ namespace quarvel {
 namespace {
 
 constexpr Vec2 kDefaultSize{540, 500};
+constexpr float kWidest = 680;  // which keeps the icon on the corner within the screen
 constexpr float kDefaultY = -50;
 constexpr float kDefaultIconSize = 28;
 constexpr float kDefaultLineSpacing = -6.5f;
@@ -70,7 +71,7 @@ void CommonPopWindow::SetTextAutoMax(float max) {
 
 void CommonPopWindow::SetLineSpacing(float lineSpacing) { mainText->style.lineSpacing = lineSpacing; }
 
-void CommonPopWindow::SetWH(float w, float h) { windowTF->setSizeDelta({w, h}); }
+void CommonPopWindow::SetWH(float w, float h) { windowTF->setSizeDelta({std::min(w, kWidest), h}); }
 
 void CommonPopWindow::SetXY(float x, float y) { windowTF->object().setLocalPosition({x, y}); }
 
