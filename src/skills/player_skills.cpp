@@ -44,6 +44,14 @@ constexpr double kPercent = 0.01f;
 // A skill may count for this many seconds without network time before the notice appears.
 constexpr double kNoticeDelay = 10;
 
+float runFactor(const PlayerSkillSpec& spec) {
+  return static_cast<float>(1 + kPercent * KakeraParameMane::GetPara1(spec.longerRunItem));
+}
+
+float recoveryFactor(const PlayerSkillSpec& spec) {
+  return static_cast<float>(1 - kPercent * KakeraParameMane::GetPara1(spec.shorterRecoveryItem));
+}
+
 }  // namespace
 
 void PlayerSkillMana::EngineStart(MainGame& hub) {
@@ -100,10 +108,13 @@ void PlayerSkillMana::GameReset() {
 
 void PlayerSkillMana::UpdateItem() {
   for (PlayerSkillOne& skill : skillList) {
-    const PlayerSkillSpec& spec = kSpecs[skill.PlayerSkillID];
-    skill.UpdateItem(static_cast<float>(1 + kPercent * KakeraParameMane::GetPara1(spec.longerRunItem)),
-                     static_cast<float>(1 - kPercent * KakeraParameMane::GetPara1(spec.shorterRecoveryItem)));
+    skill.UpdateItem(runFactor(kSpecs[skill.PlayerSkillID]), recoveryFactor(kSpecs[skill.PlayerSkillID]));
   }
+}
+
+std::pair<float, float> PlayerSkillMana::secondsOf(int PlayerSkillID) {
+  const PlayerSkillSpec& spec = kSpecs[PlayerSkillID];
+  return {spec.runTime * runFactor(spec), spec.recoveryTime * recoveryFactor(spec)};
 }
 
 void PlayerSkillMana::SkillSettingCheck() {

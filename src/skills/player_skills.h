@@ -30,6 +30,8 @@ class PlayerSkillMana {
 
   // Reads anew what items do to the times.
   void UpdateItem();
+  // How long a skill runs and how long it then recovers, with the items in the save.
+  static std::pair<float, float> secondsOf(int PlayerSkillID);
   // Reads the levels anew.
   void SkillSettingCheck();
   // 0 for a skill that is not learnt.

@@ -99,24 +99,16 @@ void expect(Driver& driver, Arguments& arguments) {
   }
 }
 
-// Reads "S KEY OP VALUE". Until that holds it acts and waits, by turns.
-void repeatUntil(Driver& driver, Arguments& arguments, double pause, const std::function<void()>& act) {
-  double left = arguments.number();
-  const Expectation expectation(arguments);
-  for (std::string actual; !expectation.isMetBy(actual = expectation.actual(driver)); left -= pause) {
-    if (left <= 0) throw DriveError("it is still " + actual);
-    act();
-    driver.wait(pause);
-  }
-}
-
 void waitFor(Driver& driver, Arguments& arguments) {
-  repeatUntil(driver, arguments, 0.1, [] {});
+  repeatUntil(driver, arguments, 0.1, [&](double seconds) { driver.wait(seconds); });
 }
 
 void tapUntil(Driver& driver, Arguments& arguments) {
   const Vec2 point = arguments.point();
-  repeatUntil(driver, arguments, 0.5, [&] { driver.tap(point); });
+  repeatUntil(driver, arguments, 0.5, [&](double seconds) {
+    driver.tap(point);
+    driver.wait(seconds);
+  });
 }
 
 bool isShown(Driver& driver, const std::string& text) {
@@ -264,6 +256,15 @@ Vec2 Arguments::point() {
 std::string Arguments::text() {
   if (rest_.empty()) throw DriveError("an argument is missing");
   return std::string(std::exchange(rest_, {}));
+}
+
+void repeatUntil(Driver& driver, Arguments& arguments, double pause, const std::function<void(double)>& spend) {
+  double left = arguments.number();
+  const Expectation expectation(arguments);
+  for (std::string actual; !expectation.isMetBy(actual = expectation.actual(driver)); left -= pause) {
+    if (left <= 0) throw DriveError("it is still " + actual);
+    spend(pause);
+  }
 }
 
 void runCommand(Driver& driver, std::string_view line) {

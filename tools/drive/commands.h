@@ -34,6 +34,9 @@ struct Command {
 // Those that know the game's rules.
 std::span<const Command> gameCommands();
 
+// Reads "S KEY OP VALUE". Until that holds, it has `spend` pass `pause` seconds at a time; after S seconds it fails.
+void repeatUntil(Driver& driver, Arguments& arguments, double pause, const std::function<void(double)>& spend);
+
 // Blank lines and comments do nothing. `kill` and `relaunch` need a new process, and are the script runner's.
 void runCommand(Driver& driver, std::string_view line);
 

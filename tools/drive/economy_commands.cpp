@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/startup/sequence.h"
+#include "balance/army.h"
 #include "battle/main_game.h"
 #include "economy/hub.h"
 #include "economy/items/inventory.h"
@@ -17,20 +18,15 @@
 namespace quarvel {
 namespace {
 
-// A long double holds the exponents of the game's big numbers.
 BigDoubleQOR parseCoins(const std::string& text) {
-  constexpr double kChunk = 1e100;
   char* end = nullptr;
-  long double rest = std::strtold(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(rest)) throw DriveError("that is no number of coins");
-
-  BigDoubleQOR coins(1.0);
-  for (; std::abs(rest) > kChunk; rest /= kChunk) coins.kakeru(kChunk);
-  return coins.kakeru(static_cast<double>(rest));
+  const Amount coins = std::strtold(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(coins)) throw DriveError("that is no number of coins");
+  return toBigNumber(coins);
 }
 
 std::string coinText(const BigDoubleQOR& coins) {
-  std::string text = fmt::format("{:.15g}", coins.num * std::pow(10.0L, coins.zeroKETA));
+  std::string text = fmt::format("{:.15g}", toAmount(coins));
   std::erase(text, '+');
   return text;
 }

@@ -1,5 +1,6 @@
 #include "app/title/title_buttons.h"
 #include "battle/main_game.h"
+#include "drive/autoplay.h"
 #include "drive/battle_commands.h"
 #include "drive/commands.h"
 #include "drive/economy_commands.h"
@@ -23,9 +24,8 @@ void start(Driver& driver, Arguments&) {
 }
 
 constexpr Command kGameCommands[] = {
-    {"start", start},
-    {"give", give},
-    {"reach", reach},
+    {"start", start},    {"give", give}, {"reach", reach}, {"autoplay", autoplay}, {"autoplay-until", autoplayUntil},
+    {"skip-to", skipTo},
 };
 
 }  // namespace

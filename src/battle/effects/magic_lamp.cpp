@@ -34,15 +34,23 @@ float aboveMenu(float height) {
   return game.gameCameraC->gameCamera->screenToWorld(tab + Vec2(0, height * pixelsPerUnit)).y;
 }
 
-int drawChestCount(int bestFloor) {
+}  // namespace
+
+int MahounoRanmp::drawChestCount(int bestFloor) {
+  if (KakeraParameMane::GetDataFromID(ItemID::i44魔法のランプ)->lv <= 0 || bestFloor < kLowestFloor) return 0;
   const float hundreds = static_cast<float>(bestFloor) * 0.01f;
-  double chests = Random::range(0.1f * hundreds + 1, 0.9f * hundreds) * 0.01 *
-                  KakeraParameMane::GetPara1(ItemID::i44魔法のランプ);
+  double chests =
+      Random::range(0.1f * hundreds + 1, 0.9f * hundreds) * 0.01 * KakeraParameMane::GetPara1(ItemID::i44魔法のランプ);
   if (hundreds > 2) chests = std::max(chests, 2.0);
   return static_cast<int>(std::clamp(chests, 1.0, kMostChests));
 }
 
-}  // namespace
+// The chests are those of every tenth floor from 100 up to where the run ended.
+std::vector<int> MahounoRanmp::drawChestFloors(int chests, int bestFloor) {
+  std::vector<int> floors(chests);
+  for (int& floor : floors) floor = Random::range(kLowestFloor, bestFloor) / 10 * 10 - 1;
+  return floors;
+}
 
 float MahounoRanmp::item_mahounoRanpu_y1() { return aboveMenu(80); }
 
@@ -50,9 +58,10 @@ float MahounoRanmp::item_mahounoRanpu_y2() { return aboveMenu(140); }
 
 void MahounoRanmp::StartResetAnime_CheckMahouRanpu_FromGameCameraResetAnime() {
   const int bestFloor = DataVIro81Wrapper::bestFloor_bfo0();
-  if (KakeraParameMane::GetDataFromID(ItemID::i44魔法のランプ)->lv <= 0 || bestFloor < kLowestFloor) return;
+  const int chests = drawChestCount(bestFloor);
+  if (chests == 0) return;
   mahouRanpu_bestFloor = bestFloor;
-  mahouRanpu_getItemTimes = drawChestCount(bestFloor);
+  mahouRanpu_getItemTimes = chests;
   mahouRanpuMode = Mode::Rising;
   mahouRanpuTime = 0;
 
@@ -90,11 +99,8 @@ void MahounoRanmp::rise() {
   if (mahouRanpuTime > kTravelSeconds) mahouRanpuMode = Mode::Granting;
 }
 
-// The chests are those of every tenth floor from 100 up to where the run ended.
 void MahounoRanmp::grantChests() {
-  std::vector<int> floors(mahouRanpu_getItemTimes);
-  for (int& floor : floors) floor = Random::range(kLowestFloor, mahouRanpu_bestFloor) / 10 * 10 - 1;
-  MainGame::inst->mainParaMana->setNotGetItem(floors, true);
+  MainGame::inst->mainParaMana->setNotGetItem(drawChestFloors(mahouRanpu_getItemTimes, mahouRanpu_bestFloor), true);
   mahouRanpuMode = Mode::Throwing;
 }
 

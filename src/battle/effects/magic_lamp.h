@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace quarvel {
@@ -15,6 +17,10 @@ class MahounoRanmp : public Component {
   // Before the reset has changed the best floor.
   void StartResetAnime_CheckMahouRanpu_FromGameCameraResetAnime();
   void UPD_FromGameCameraResetAnime();
+
+  // What a run that ended on that floor earns: a number of chests, which may be none, and their floor indexes.
+  static int drawChestCount(int bestFloor);
+  static std::vector<int> drawChestFloors(int chests, int bestFloor);
 
   // The lamp's low and high world y.
   static float item_mahounoRanpu_y1();

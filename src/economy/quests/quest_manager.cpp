@@ -104,16 +104,22 @@ void KuesutoMana::OpenStartKuesutoWindow() {
   })->SetWH(540, 400);
 }
 
+std::vector<QuestGoal> KuesutoMana::drawGoals() const {
+  GuildBousiQuest& record = questToSave();
+  const QuestSetting setting{.seconds = record.kuestMaxTime,
+                             .veteran = isRekisenKuesutoON,
+                             .firstVeteran = record.rekisenTimes <= 0,
+                             .bestFloor = DataVIro81Wrapper::bestFloorSum_gei6(),
+                             .bestQuestFloor = record.kuesutoBestFloorSum};
+  ++record.kueStartTimes;
+  if (isRekisenKuesutoON) record.rekisenTimes = std::max(record.rekisenTimes, 0) + 1;
+  return drawQuestGoals(setting);
+}
+
 void KuesutoMana::startKuesut() {
   kuestuStartMati = false;
   GuildBousiQuest& record = questToSave();
-  storeGoals(record, drawQuestGoals({.seconds = record.kuestMaxTime,
-                                     .veteran = isRekisenKuesutoON,
-                                     .firstVeteran = record.rekisenTimes <= 0,
-                                     .bestFloor = DataVIro81Wrapper::bestFloorSum_gei6(),
-                                     .bestQuestFloor = record.kuesutoBestFloorSum}));
-  ++record.kueStartTimes;
-  if (isRekisenKuesutoON) record.rekisenTimes = std::max(record.rekisenTimes, 0) + 1;
+  storeGoals(record, drawGoals());
   record.kuesutoOn = isRekisenKuesutoON ? kVeteranQuest : kNormalQuest;
   record.kuestStartTime = QORTime::getNowTime();
   record.kuesutoBestFloor = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
@@ -11,6 +12,7 @@ class KuestWindow;
 class MainGame;
 class Sprite;
 class TakarabakoBounsButton;
+struct QuestGoal;
 
 // Quests ("kuesuto"): a new dungeon may come with some ten minutes in which every goal floor reached earns crystals or
 // red chests. The rarer veteran ("rekisen") quest pays more chests. The quest's clock is the device's, so it keeps
@@ -36,6 +38,8 @@ class KuesutoMana : public Component {
   bool kuesutoStartHantei();
   bool IsRekisenKuesuto() const { return isRekisenKuesutoON; }
   void OpenStartKuesutoWindow();
+  // Counts the quest that has arisen as begun, and draws its goals.
+  std::vector<QuestGoal> drawGoals() const;
   void startKuesut();
   void checkFloor();
   static Totals getHousyuTimes();

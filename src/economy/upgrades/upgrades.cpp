@@ -291,7 +291,7 @@ void ParameMane::gameReset() {
   trace("f");
 }
 
-void ParameMane::myLvUpItem25_47Senyou() {
+void ParameMane::grantStartSoldiers() {
   constexpr double kMostBonusLevels = 69'999;
   const auto whole = [](int itemID) { return std::trunc(KakeraParameMane::GetPara1(itemID)); };
   const int kinds = counterToInt(whole(ItemID::i25レーヴァテイン));
@@ -303,6 +303,10 @@ void ParameMane::myLvUpItem25_47Senyou() {
   const double bonus = kinds > 0 ? whole(ItemID::i47フレイの剣) + whole(ItemID::i56フレイの剣p1) : 0;
   trace("c");
   spreadSoldierLevels(counterToInt(std::min(bonus, kMostBonusLevels)), kinds);
+}
+
+void ParameMane::myLvUpItem25_47Senyou() {
+  grantStartSoldiers();
   trace("h");
   // All kinds: the skills of the unlocked ones may strengthen the rest.
   UpdateMyAndHeroPrameStat(kSoldierKinds);

@@ -68,6 +68,8 @@ class ParameMane : public Component {
   void gameReset();
   // The step of a game reset that grants the soldier levels of items 25, 47 and 56.
   void myLvUpItem25_47Senyou();
+  // Its first half, which changes only the save.
+  static void grantStartSoldiers();
   // Moves the levels out of the oldest save files. Runs before awake.
   void dataLoad_dataRefactoring();
 
