@@ -19,8 +19,6 @@ namespace {
 
 PictureBackend* capturedPicture = nullptr;
 
-int64_t framesIn(double seconds) { return std::llround(seconds / Application::kFrameSeconds); }
-
 void postPointer(InputEvent::Kind kind, Vec2 point) { Input::post({kind, {point.x, Screen::kDeviceHeight - point.y}}); }
 
 // Whether the names between the slashes are those of the object and of some of its ancestors, outermost first.
@@ -83,12 +81,14 @@ const GameScene& Driver::scene() {
   return *scene_;
 }
 
+int64_t Driver::framesIn(double seconds) const { return std::llround(seconds / frameSeconds); }
+
 void Driver::frame() {
   if (hasQuit_) return;
   scene();
-  world_.unixTime += Application::kFrameSeconds;
+  world_.unixTime += frameSeconds;
   services_.poll();
-  Application::frame();
+  Application::frame(frameSeconds);
   if (Application::isQuitRequested()) quit();
 }
 

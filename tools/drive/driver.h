@@ -9,6 +9,7 @@
 
 #include "drive/inspector.h"
 #include "drive/picture.h"
+#include "engine/application.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "scenes/game_scene.h"
@@ -33,6 +34,7 @@ struct World {
   double serverClockAhead = 0;  // Seconds.
   int launches = 0;
   int idsMade = 0;
+  double monkeySecondsLeft = 0;  // Above 0 when the game has quit under the monkey.
 };
 
 // One run of the real game with no display, on simulated clocks. A process can hold only one, ever. The game is
@@ -50,7 +52,12 @@ class Driver {
   Services& services() { return services_; }
   const GameScene& scene();
 
+  // The length of the frames from here on.
+  double frameSeconds = Application::kFrameSeconds;
+
   void frame();
+  // Does all of the drawing but the pixels.
+  void buildDrawList() { picture_.buildDrawList(); }
   // Ends early if the game quits.
   void wait(double seconds);
   // Fails after that many seconds; `what` names the condition.
@@ -76,6 +83,7 @@ class Driver {
 
  private:
   void simulateDevice();
+  int64_t framesIn(double seconds) const;
 
   World& world_;
   platform::Home home_;

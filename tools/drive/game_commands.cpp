@@ -4,6 +4,8 @@
 #include "drive/battle_commands.h"
 #include "drive/commands.h"
 #include "drive/economy_commands.h"
+#include "drive/monkey.h"
+#include "drive/spoil_save.h"
 #include "screens/overlays/fade_layer.h"
 
 namespace quarvel {
@@ -24,8 +26,14 @@ void start(Driver& driver, Arguments&) {
 }
 
 constexpr Command kGameCommands[] = {
-    {"start", start},    {"give", give}, {"reach", reach}, {"autoplay", autoplay}, {"autoplay-until", autoplayUntil},
+    {"start", start},
+    {"give", give},
+    {"reach", reach},
+    {"autoplay", autoplay},
+    {"autoplay-until", autoplayUntil},
     {"skip-to", skipTo},
+    {"monkey", monkey},
+    {"spoil-save", spoilSave},
 };
 
 }  // namespace

@@ -48,6 +48,7 @@ int playOneLaunch(const std::filesystem::path& home, const Lines& lines, Progres
       }
       runCommand(driver, lines[progress.line]);
       std::fflush(stdout);
+      if (progress.world.monkeySecondsLeft > 0) return 0;
     }
     driver.quit();
     return 0;
@@ -63,6 +64,7 @@ int play(const std::filesystem::path& home, const Lines& lines, Progress& progre
     int status = -1;
     waitpid(game, &status, 0);
     if (status != 0) return progress.reported ? 1 : fail(lines, progress, "the game crashed");
+    if (progress.world.monkeySecondsLeft > 0) continue;  // The same command goes on in a new launch.
 
     while (progress.line < lines.size() && commandOf(lines[progress.line]).empty()) ++progress.line;
     if (progress.line == lines.size()) return 0;

@@ -45,6 +45,8 @@ Bitmap PictureBackend::takePicture() {
   return std::move(picture_);
 }
 
+void PictureBackend::buildDrawList() { renderer_.build(Screen::deviceSize()); }
+
 Bitmap PictureBackend::rasterise(const Sprite& sprite, int width, int height) {
   return rasteriseSvg(sprite, width, height);
 }

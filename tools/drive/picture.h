@@ -10,6 +10,7 @@ class PictureBackend : public RenderBackend {
  public:
   // At the device's size.
   Bitmap takePicture();
+  void buildDrawList();
 
   Bitmap rasterise(const Sprite& sprite, int width, int height) override;
   void upload(int page, int x, int y, const Bitmap& bitmap) override;
