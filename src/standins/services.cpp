@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/log.h"
 #include "platform/curl_client.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -48,6 +49,8 @@ Services::~Services() {
 }
 
 void Services::send(platform::HttpRequest request, Callback done) {
+  // An action that fails must not take the frame's other answers with it: their senders would wait for ever.
+  done = [action = std::move(done)](const platform::HttpResponse& response) { runGuarded([&] { action(response); }); };
   if (request.url.starts_with('/')) return localRequests_.push_back({std::move(request), std::move(done)});
   if (!network_) {
     network_ =

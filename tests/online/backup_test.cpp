@@ -51,9 +51,33 @@ class BackupTest : public OnlineTest {
   }
 };
 
+// A service with one saved game, in which one kind of call ends with the given status.
+class FaultySavedGames : public SavedGames {
+ public:
+  void signIn(bool interactive, std::function<void(bool)> done) override { done(interactive); }
+  void list(std::function<void(Status, const std::vector<platform::SavedGameInfo>&)> done) override {
+    done(outcomeOf("list"), {{"Quarvel"}});
+  }
+  void open(const std::string&, std::function<void(Status)> done) override { done(outcomeOf("open")); }
+  void read(const std::string&, std::function<void(Status, const Bytes&)> done) override {
+    done(outcomeOf("read"), {});
+  }
+  void commit(const platform::SavedGameInfo&, Bytes, Bytes, std::function<void(Status)> done) override {
+    done(outcomeOf("commit"));
+  }
+
+  std::string_view failingCall;
+  Status failure = Status::Timeout;
+
+ private:
+  Status outcomeOf(std::string_view call) const { return call == failingCall ? failure : Status::Success; }
+};
+
 TEST(BackupText, FieldsAreFoundByTheirKeys) {
   const std::pair<const char*, const char*> cases[] = {{"a", "x,y"}, {"b", "1,2"}, {"c", "3"}, {"d", ""}};
   for (const auto& [key, value] : cases) EXPECT_EQ(DataStrSaveLoad::getH(",a:'x,y',b:[1,2],c:3,", key), value);
+  EXPECT_THAT(DataStrSaveLoad::getDoubleA(",b:[1,2.5],", "b", 3), testing::ElementsAre(1, 2.5));
+  EXPECT_THAT(DataStrSaveLoad::getDoubleA(",b:[1,2.5],", "d", 3), testing::ElementsAre(0, 0, 0));
 }
 
 TEST_F(BackupTest, TheTextHasItsFixedShape) {
@@ -135,6 +159,25 @@ TEST_F(BackupTest, AFailedBackupStartsNoCoolDownAndAStampInTheFutureIsPulledBack
   CloudSaveLoadMana::SetCloudSaveLoadTime_復元バックアップ成功(world.unixTime + 1e6, kBackup);
   driver.run("press title.backup\nwait 1");
   EXPECT_NEAR(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(kBackup), world.unixTime, 3);
+}
+
+TEST_F(BackupTest, EachFailureOfTheServiceHasItsOwnMessage) {
+  FaultySavedGames service;
+  SavedGames::inst = &service;
+  for (const auto& [call, code] : {std::pair("list", "51020"), {"open", "51021"}, {"read", "51022"}}) {
+    service.failingCall = call;
+    startRestore();
+    expectOutcome(code);
+  }
+  for (const auto& [call, code] : {std::pair("open", "61021"), {"commit", "61022"}}) {
+    service.failingCall = call;
+    driver.run("press title.backup\nwait 1\npress notice.yes\npress notice.yes\nwait 4");
+    expectOutcome(code);
+  }
+  service.failingCall = "list";
+  service.failure = SavedGames::Status::InternalError;
+  startRestore();
+  expectOutcome(L::g("インターネットに接続して"));
 }
 
 }  // namespace

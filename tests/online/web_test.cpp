@@ -55,6 +55,23 @@ TEST_F(WebTest, ARefusalIsAnEmptyReplyAndTheDebugSwitchFailsAtOnce) {
   EXPECT_EQ(sent("Ranking1").size(), 1u);
 }
 
+TEST_F(WebTest, AnActionThatThrowsCostsNoOtherRequestItsAnswer) {
+  goOnline();
+  bool answered = false;
+  QORwww::POST([](const WebReply&) { throw std::runtime_error("the disk is full"); }, {}, QORURL::url_GetTime);
+  QORwww::POST([&](const WebReply&) { answered = true; }, {}, QORURL::url_GetTime);
+  driver.frame();
+  EXPECT_TRUE(answered);
+  expectedErrors = 1;
+}
+
+TEST_F(WebTest, ARequestWithoutFieldsIsAGet) {
+  QORwww::POST({}, {}, "/plain", {}, QORwww::BomIssue::None);
+  QORwww::POST({}, {}, "/plain", {{"a", "1"}}, QORwww::BomIssue::None);
+  EXPECT_EQ(sent("/plain").at(0).method, Request::Method::Get);
+  EXPECT_EQ(sent("/plain").at(1).method, Request::Method::Post);
+}
+
 TEST_F(WebTest, ResendsAreCountedOverTheWholeLifeOfAnEndpoint) {
   goOnline();
   forged["Ranking2"] = {503};

@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "engine/ui/text.h"
 #include "save/counters.h"
+#include "screens/chests/item_window.h"
 #include "screens/hud/crystal_counter.h"
 #include "screens/hud/event_buttons.h"
 #include "screens/hud/top_bar.h"
@@ -122,6 +123,24 @@ TEST_F(HudTest, TheTopFloorMarkerStandsAboveFloorsThatWereNeverBuilt) {
   DataVIro81Wrapper::bestFloor_bfo0(1);
   driver.frame();
   EXPECT_FALSE(marker.sr->enabled());
+}
+
+TEST_F(HudTest, ClosingTheItemListAsksForAReviewOnlyEarlyInCertainRuns) {
+  hub().takarabakoWindow->isReviewOpen_OptionCloseOrItemList = true;
+  DataVIro81Wrapper::bestFloorSum_gei6(150);
+  DataVIro81Wrapper::kidouTimes_pto6(31);
+  const auto asks = [&](int resets, int floor, WindowType tab) {
+    driver.run("away 1000000");
+    DataVIro81Wrapper::resetTimes_pto7(resets);
+    DataVIro81Wrapper::bestFloor_bfo0(floor);
+    for (int closings = 0; closings < 3; ++closings) hud().onListClose(false, tab, true);
+    driver.wait(0.3);
+    return driver.findButton("review.yes").has_value();
+  };
+  EXPECT_FALSE(asks(12, 5, WindowType::ShopWindow));
+  EXPECT_FALSE(asks(13, 5, WindowType::ItemWindow));
+  EXPECT_FALSE(asks(12, 12, WindowType::ItemWindow));
+  EXPECT_TRUE(asks(12, 5, WindowType::ItemWindow));
 }
 
 }  // namespace

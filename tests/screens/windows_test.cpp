@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/effects/crystal_burst.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/files.h"
 #include "save/save_data.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"
@@ -58,6 +61,25 @@ TEST_F(WindowsTest, AVideoRewardIsPaidOnceAndWaitsWhileTheLastIsStillShown) {
   driver.back();
   EXPECT_FALSE(hub().RewardCompletedSuccess());
   EXPECT_EQ(SaveDatMediator::GetCry(), before + 2);
+}
+
+TEST_F(WindowsTest, ALuckyVideoRewardShedsItsCrystalsOnClosing) {
+  driver.run("give item 55 1");
+  const int before = SaveDatMediator::GetCry();
+  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = true;
+  hub().RewardCompletedSuccess();
+  EXPECT_THAT(SaveDatMediator::GetCry() - before, testing::AnyOf(2, 3, 4));
+  driver.run("back\nwait 0.2");
+  const SpriteRenderer& crystal = *driver.scene().game->getInChildren<BlueSuisyouAnime>()->AoiSuisyouSR;
+  EXPECT_TRUE(crystal.enabled() && crystal.object().activeInHierarchy());
+}
+
+TEST_F(WindowsTest, AServerMessageIsShownEvenIfItCannotBeCounted) {
+  platform::setFileHook([](auto, const auto&) { return false; });
+  hub().onMessegeWindow(900, 1, "News", "0", "0", "0");
+  platform::setFileHook({});
+  driver.run("wait 0.3\nexpect-text News");
+  expectedErrors = loggedErrorCount();
 }
 
 TEST_F(WindowsTest, AServerMessageOpensOnlyWebLinksAndIsShownOnlyAsOftenAsAllowed) {

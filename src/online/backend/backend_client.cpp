@@ -40,8 +40,8 @@ void PlayFabMana::update() {
   if (playFabGame_ && !isSendStop_) playFabGame_->UPD(static_cast<float>(passed));
 }
 
-void PlayFabMana::InitAndLogin(std::unique_ptr<PlayFabGameExt> playFabGame) {
-  playFabGame_ = std::move(playFabGame);
+void PlayFabMana::InitAndLogin(std::unique_ptr<PlayFabGameExt> adapter) {
+  playFabGame(std::move(adapter));
   Login();
 }
 
@@ -80,10 +80,13 @@ Task<> PlayFabMana::runLogin(std::string uuid) {
 
 Task<> PlayFabMana::attemptLogin(std::string uuid) {
   const auto accepted = std::make_shared<bool>(false);
-  PlayFabMana_ActTool_Login::Login(TitleDataIDMain_, whileAlive(*this, [this, accepted](const CombinedInfo& info) {
-    takeAccount(info);
-    *accepted = true;
-  }), uuid);
+  PlayFabMana_ActTool_Login::Login(TitleDataIDMain_,
+                                   whileAlive(*this,
+                                              [this, accepted](const CombinedInfo& info) {
+                                                takeAccount(info);
+                                                *accepted = true;
+                                              }),
+                                   uuid);
   while (!*accepted) co_await nextFrame();
   co_await seconds(kSettleSeconds);
   if (LifeApp::IsQuit()) co_return;
@@ -94,9 +97,9 @@ Task<> PlayFabMana::attemptLogin(std::string uuid) {
 
 void PlayFabMana::takeAccount(const CombinedInfo& info) {
   isAct_ = true;
-  isKinsiPlayer |= hasFlag(info.UserData, "Kinsi");
-  isRankingMukou |= hasFlag(info.UserData, "RankingMukou");
-  isNameHusei |= hasFlag(info.UserData, "NameHusei");
+  isKinsiPlayer |= hasFlag(info.UserData, Flag_Kinsi);
+  isRankingMukou |= hasFlag(info.UserData, Flag_RankingMukou);
+  isNameHusei |= hasFlag(info.UserData, Flag_NameHusei);
   takeTitleData(info.TitleData);
 }
 
@@ -144,7 +147,8 @@ Task<> PlayFabMana::runInTurn(Throttle& throttle, Task<> (PlayFabMana::*request)
 void PlayFabMana::SetPlayerData(std::string_view playerDataEventID, bool isFast) {
   if (!inst) return;
   addOnce(inst->Temp_PlayerData_Stack_, playerDataEventID);
-  inst->requestInTurn(inst->playerData_, isFast, PlayFabMana_ActTool::IsPlayingSetPlayerData, &PlayFabMana::writePlayerData);
+  inst->requestInTurn(inst->playerData_, isFast, PlayFabMana_ActTool::IsPlayingSetPlayerData,
+                      &PlayFabMana::writePlayerData);
 }
 
 Task<> PlayFabMana::writePlayerData() {
@@ -169,7 +173,8 @@ void PlayFabMana::GetContentTitleData(bool isFast) {
 }
 
 Task<> PlayFabMana::fetchTitleData() {
-  PlayFabMana_ActTool::GetContentTitleData(TitleDataIDMain_, whileAlive(*this, [this](const TextMap& data) { takeTitleData(data); }));
+  PlayFabMana_ActTool::GetContentTitleData(TitleDataIDMain_,
+                                           whileAlive(*this, [this](const TextMap& data) { takeTitleData(data); }));
   co_return;
 }
 
@@ -185,7 +190,8 @@ void PlayFabMana::sendNextEvent() {
   const auto goOn = [this](bool written) {
     if (written) sendNextEvent();
   };
-  PlayFabMana_ActTool::SetEvent(TitleDataIDMain_, "Game_QOR_" + id, playFabGame_->CreateEvent(id), whileAlive(*this, goOn));
+  PlayFabMana_ActTool::SetEvent(TitleDataIDMain_, "Game_QOR_" + id, playFabGame_->CreateEvent(id),
+                                whileAlive(*this, goOn));
 }
 
 void PlayFabMana::SetUserName(const std::string& userName) {

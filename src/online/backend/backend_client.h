@@ -29,6 +29,7 @@ class PlayFabMana : public Component {
  public:
   static inline PlayFabMana* inst = nullptr;
 
+  static PlayFabMana* GetInst() { return inst; }
   static bool IsLogin() { return inst && inst->isAct_ && inst->isLogin_; }
   static bool IsLoginAndTitleData() { return IsLogin() && inst->isGetTitleData_; }
   // A login has succeeded or broken down; never while the backend only answers with errors.
@@ -42,7 +43,9 @@ class PlayFabMana : public Component {
   static void SetPlayerData(std::string_view playerDataEventID, bool isFast);
   static void StartAct_FilesSave(std::function<void()> errorAct, std::function<void()> successAct);
 
-  void InitAndLogin(std::unique_ptr<PlayFabGameExt> playFabGame);
+  void InitAndLogin(std::unique_ptr<PlayFabGameExt> adapter);
+  PlayFabGameExt* playFabGame() const { return playFabGame_.get(); }
+  void playFabGame(std::unique_ptr<PlayFabGameExt> adapter) { playFabGame_ = std::move(adapter); }
   // An empty `uuid` stands for the device's own.
   void Login(std::string uuid = {});
   void GetContentTitleData(bool isFast);
@@ -53,6 +56,9 @@ class PlayFabMana : public Component {
   void StopForcedSend() { isSendStop_ = true; }
 
   // The account's flags: banned (kinsi), left out of rankings (mukou: void), an improper name (husei).
+  static constexpr std::string_view Flag_Kinsi = "Kinsi";
+  static constexpr std::string_view Flag_RankingMukou = "RankingMukou";
+  static constexpr std::string_view Flag_NameHusei = "NameHusei";
   bool isKinsiPlayer = false;
   bool isRankingMukou = false;
   bool isNameHusei = false;

@@ -28,6 +28,8 @@
 namespace quarvel {
 namespace {
 
+using Key = PlayFabGameMana::PlayerDataID;
+
 constexpr int kStartFrames = 6;
 constexpr double kStartDelay = 0.3;
 constexpr float kFirstProgressWrite = 100;
@@ -37,26 +39,29 @@ constexpr int kLongestValue = 10'000;
 constexpr int kFirstLoginAction = 1;
 
 bool isReadyForLogin() {
-  return PlayFabMana::inst && DataVIro81::exists() && SaveDataVIroMana::dataLoad_dataRefactoringOK && StaticSceneInitMana::IsSystemComp;
+  return PlayFabMana::inst && DataVIro81::exists() && SaveDataVIroMana::dataLoad_dataRefactoringOK &&
+         StaticSceneInitMana::IsSystemComp;
 }
 
 void addIds(PlayerDataPairs& pairs) {
-  if (GetMIDMana::IsGet()) pairs.emplace_back("MID", GetMIDMana::GetMIDStr());
-  pairs.emplace_back("NID", GetNIDMana::inst->GetNIDStr());
-  pairs.emplace_back("ID", wholeNumberText(PlayerIDMana::GetID()));
+  if (GetMIDMana::IsGet()) pairs.emplace_back(Key::MID, GetMIDMana::GetMIDStr());
+  pairs.emplace_back(Key::NID, GetNIDMana::inst->GetNIDStr());
+  pairs.emplace_back(Key::ID, wholeNumberText(PlayerIDMana::GetID()));
 }
 
 void addDevice(PlayerDataPairs& pairs) {
-  pairs.emplace_back("Sys", fmt::format("[{},LanDevice:{},LanSelect:{}]", SystemData::GetOSInfo(),
-                                        platform::languageName(platform::device().language), L::GetContryStr()));
-  pairs.emplace_back("Sys2", SystemData::GetDeviceName());
-  pairs.emplace_back("VerList", QORStr::MaxSubstring(QORLogStr::GetStr(*SaveDataOnCloud::GetInst_ValChangeOF().VerList), kLongestValue));
+  pairs.emplace_back(Key::Sys, fmt::format("[{},LanDevice:{},LanSelect:{}]", SystemData::GetOSInfo(),
+                                           platform::languageName(platform::device().language), L::GetContryStr()));
+  pairs.emplace_back(Key::Sys2, SystemData::GetDeviceName());
+  pairs.emplace_back(
+      Key::VerList,
+      QORStr::MaxSubstring(QORLogStr::GetStr(*SaveDataOnCloud::GetInst_ValChangeOF().VerList), kLongestValue));
 }
 
 void addProgress(PlayerDataPairs& pairs) {
-  pairs.emplace_back("BestFloor", std::to_string(DataVIro81Wrapper::bestFloor_bfo0()));
-  pairs.emplace_back("BestFloorSum", std::to_string(DataVIro81Wrapper::bestFloorSum_gei6()));
-  pairs.emplace_back("ItemLVSum", std::to_string(SaveDatMediator::GetSumItemLv()));
+  pairs.emplace_back(Key::BestFloor, std::to_string(DataVIro81Wrapper::bestFloor_bfo0()));
+  pairs.emplace_back(Key::BestFloorSum, std::to_string(DataVIro81Wrapper::bestFloorSum_gei6()));
+  pairs.emplace_back(Key::ItemLVSum, std::to_string(SaveDatMediator::GetSumItemLv()));
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ TextMap textsOf(const json& object, const char* within = nullptr) {
 // "2024-03-05T07:08:09.123Z"; the game counts in whole seconds.
 DateTime timeOf(const std::string& text) {
   std::tm fields{};
-  if (!strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &fields)) throw std::runtime_error("a time is malformed");
-  return DateTime(std::chrono::seconds(timegm(&fields)));
+  const std::time_t unixTime = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &fields) ? timegm(&fields) : 0;
+  if (unixTime <= 0) throw std::runtime_error("a time is malformed");
+  return DateTime(std::chrono::seconds(unixTime));
 }
 
 PlayFabError errorOf(const platform::HttpResponse& response, const json& answer) {
@@ -69,7 +70,8 @@ platform::HttpRequest requestOf(const PlayFabTitleDataID& title, const BackendCa
   return request;
 }
 
-void send(const TitleHandle& title, const BackendCall& call, const json& body, Reader read, PlayFabQorAPI::Failed error) {
+void send(const TitleHandle& title, const BackendCall& call, const json& body, Reader read,
+          PlayFabQorAPI::Failed error) {
   platform::sendHttp(requestOf(*title, call, body), [=](const platform::HttpResponse& response) {
     const json answer = json::parse(response.body, nullptr, false);
     std::function<void()> outcome;
@@ -109,7 +111,8 @@ void PlayFabQorAPI::LoginWithCustomID(const TitleHandle& title, const std::strin
                        {"GetUserData", true},
                        {"GetUserInventory", true},
                        {"ProfileConstraints", {{"ShowDisplayName", true}}}};
-  const json body = {{"CustomId", customId}, {"CreateAccount", true}, {"TitleId", title->TitleId}, {"InfoRequestParameters", wanted}};
+  const json body = {
+      {"CustomId", customId}, {"CreateAccount", true}, {"TitleId", title->TitleId}, {"InfoRequestParameters", wanted}};
   const auto read = [title, result](const json& data) {
     const json& token = member(data, "EntityToken");
     const json& entity = member(token, "Entity");
@@ -126,7 +129,9 @@ void PlayFabQorAPI::LoginWithCustomID(const TitleHandle& title, const std::strin
 }
 
 void PlayFabQorAPI::GetTime(const TitleHandle& title, std::function<void(DateTime)> result, Failed error) {
-  const auto read = [result](const json& data) { return std::bind(result, timeOf(requiredText(member(data, "Time")))); };
+  const auto read = [result](const json& data) {
+    return std::bind(result, timeOf(requiredText(member(data, "Time"))));
+  };
   send(title, BackendCalls::kGetTime, json::object(), read, error);
 }
 
@@ -136,22 +141,27 @@ void PlayFabQorAPI::GetTitleData(const TitleHandle& title, std::function<void(co
 }
 
 void PlayFabQorAPI::UpdateUserData(const TitleHandle& title, const PlayerDataPairs& data, Done result, Failed error) {
-  send(title, BackendCalls::kUpdateUserData, {{"Data", TextMap(data.begin(), data.end())}}, ignoringData(result), error);
+  send(title, BackendCalls::kUpdateUserData, {{"Data", TextMap(data.begin(), data.end())}}, ignoringData(result),
+       error);
 }
 
-void PlayFabQorAPI::UpdateUserTitleDisplayName(const TitleHandle& title, const std::string& name, Done result, Failed error) {
+void PlayFabQorAPI::UpdateUserTitleDisplayName(const TitleHandle& title, const std::string& name, Done result,
+                                               Failed error) {
   send(title, BackendCalls::kUpdateDisplayName, {{"DisplayName", name}}, ignoringData(result), error);
 }
 
-void PlayFabQorAPI::UpdatePlayerStatistics(const TitleHandle& title, const Statistics& statistics, Done result, Failed error) {
+void PlayFabQorAPI::UpdatePlayerStatistics(const TitleHandle& title, const Statistics& statistics, Done result,
+                                           Failed error) {
   json entries = json::array();
   for (const auto& [name, value] : statistics) entries.push_back({{"StatisticName", name}, {"Value", value}});
   send(title, BackendCalls::kUpdateStatistics, {{"Statistics", entries}}, ignoringData(result), error);
 }
 
-void PlayFabQorAPI::WritePlayerEvent(const TitleHandle& title, const std::string& name, const EventBody& body, Done result, Failed error) {
+void PlayFabQorAPI::WritePlayerEvent(const TitleHandle& title, const std::string& name, const EventBody& body,
+                                     Done result, Failed error) {
   json request = {{"EventName", name}};
-  for (const auto& [key, value] : body) request["Body"][key] = std::visit([](const auto& held) { return json(held); }, value);
+  for (const auto& [key, value] : body)
+    request["Body"][key] = std::visit([](const auto& held) { return json(held); }, value);
   send(title, BackendCalls::kWriteEvent, request, ignoringData(result), error);
 }
 
@@ -169,7 +179,8 @@ void PlayFabQorAPI::AbortFileUploads(const TitleHandle& title, const std::string
   send(title, BackendCalls::kAbortUploads, fileRequest(*title, fileName), ignoringData(result), error);
 }
 
-void PlayFabQorAPI::FinalizeFileUploads(const TitleHandle& title, const std::string& fileName, Done result, Failed error) {
+void PlayFabQorAPI::FinalizeFileUploads(const TitleHandle& title, const std::string& fileName, Done result,
+                                        Failed error) {
   send(title, BackendCalls::kFinalizeUploads, fileRequest(*title, fileName), ignoringData(result), error);
 }
 

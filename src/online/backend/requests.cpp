@@ -19,15 +19,6 @@ constexpr double kSecondWriteDelay = 25;
 constexpr double kSettleSeconds = 0.1;
 constexpr int kLongestName = 24;
 
-// The values that this run has written.
-TextMap& GetLocalCachePlayerData(const PlayFabTitleDataID& title) {
-  struct Caches {
-    TextMap main;
-    TextMap sub;
-  };
-  return title.dataType == PlayFabTitleDataID::DataType::Main ? lasting<Caches>().main : lasting<Caches>().sub;
-}
-
 bool isSendingOver() { return LifeApp::IsQuit() || PlayFabMana::IsSendStop(); }
 
 PlayerDataPairs takeBatch(PlayerDataPairs& pairs) {
@@ -41,7 +32,7 @@ Task<> writeBatch(TitleHandle title, PlayerDataPairs& pairs) {
   const PlayerDataPairs batch = takeBatch(pairs);
   const auto answered = std::make_shared<bool>(false);
   const auto written = [=] {
-    for (const auto& [key, value] : batch) GetLocalCachePlayerData(*title)[key] = value;
+    for (const auto& [key, value] : batch) PlayFabMana_ActTool::GetLocalCachePlayerData(*title)[key] = value;
     *answered = true;
   };
   PlayFabQorAPI::UpdateUserData(title, batch, written, [answered](const PlayFabError&) { *answered = true; });
@@ -66,7 +57,16 @@ bool matchesKeptId(const PlayFabTitleDataID& title, const std::string& backendId
 
 bool mayWriteToBackend() { return !isSendingOver() && !DebugCheckBox::inst().isDisabalePlaFabUpload; }
 
-void PlayFabMana_ActTool::GetTime(const TitleHandle& title, std::function<void(DateTime)> resultAction, std::function<void()> failedAction) {
+TextMap& PlayFabMana_ActTool::GetLocalCachePlayerData(const PlayFabTitleDataID& title) {
+  struct Caches {
+    TextMap main;
+    TextMap sub;
+  };
+  return title.dataType == PlayFabTitleDataID::DataType::Main ? lasting<Caches>().main : lasting<Caches>().sub;
+}
+
+void PlayFabMana_ActTool::GetTime(const TitleHandle& title, std::function<void(DateTime)> resultAction,
+                                  std::function<void()> failedAction) {
   if (isSendingOver()) return;
   PlayFabQorAPI::GetTime(
       title,
@@ -97,7 +97,8 @@ Task<> PlayFabMana_ActTool::SetPlayerData(TitleHandle title, PlayerDataPairs pai
   IsPlayingSetPlayerData = false;
 }
 
-void PlayFabMana_ActTool::GetContentTitleData(const TitleHandle& title, std::function<void(const TextMap&)> resultAction) {
+void PlayFabMana_ActTool::GetContentTitleData(const TitleHandle& title,
+                                              std::function<void(const TextMap&)> resultAction) {
   if (LifeApp::IsQuit() || IsPlayingGetTitleData) return;
   IsPlayingGetTitleData = true;
   const auto received = [resultAction](const TextMap& data) {
@@ -107,7 +108,8 @@ void PlayFabMana_ActTool::GetContentTitleData(const TitleHandle& title, std::fun
   PlayFabQorAPI::GetTitleData(title, received, [](const PlayFabError&) { IsPlayingGetTitleData = false; });
 }
 
-void PlayFabMana_ActTool::SetEvent(const TitleHandle& title, const std::string& eventName, const EventBody& body, std::function<void(bool)> compCallback) {
+void PlayFabMana_ActTool::SetEvent(const TitleHandle& title, const std::string& eventName, const EventBody& body,
+                                   std::function<void(bool)> compCallback) {
   if (!mayWriteToBackend() || IsPlayingSetEvent) return;
   IsPlayingSetEvent = true;
   const auto finish = [compCallback](bool written) {
@@ -125,7 +127,8 @@ Task<> PlayFabMana_ActTool::SetToukei(TitleHandle title, Statistics statistics) 
   while (IsPlayingSetToukei) co_await nextFrame();
 }
 
-void PlayFabMana_ActTool_Login::Login(const TitleHandle& title, std::function<void(const CombinedInfo&)> successAct, const std::string& siteiUUID) {
+void PlayFabMana_ActTool_Login::Login(const TitleHandle& title, std::function<void(const CombinedInfo&)> successAct,
+                                      const std::string& siteiUUID) {
   if (DebugCheckBox::inst().isDisabalePlaFab || PlayFabMana::IsSendStop()) return;
   const auto again = [=] { Login(title, successAct, siteiUUID); };
   const auto accepted = [=](const LoginResult& result) {

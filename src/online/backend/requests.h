@@ -11,11 +11,15 @@ bool mayWriteToBackend();
 // The backend client's requests after the login, one of each kind at a time. Failures are only logged.
 class PlayFabMana_ActTool {
  public:
-  static void GetTime(const TitleHandle& title, std::function<void(DateTime)> resultAction, std::function<void()> failedAction);
+  static void GetTime(const TitleHandle& title, std::function<void(DateTime)> resultAction,
+                      std::function<void()> failedAction);
+  // The values that this run has written.
+  static TextMap& GetLocalCachePlayerData(const PlayFabTitleDataID& title);
   // Writes those pairs that differ from what this run has written.
   static Task<> SetPlayerData(TitleHandle title, PlayerDataPairs pairs);
   static void GetContentTitleData(const TitleHandle& title, std::function<void(const TextMap&)> resultAction);
-  static void SetEvent(const TitleHandle& title, const std::string& eventName, const EventBody& body, std::function<void(bool)> compCallback);
+  static void SetEvent(const TitleHandle& title, const std::string& eventName, const EventBody& body,
+                       std::function<void(bool)> compCallback);
   static Task<> SetToukei(TitleHandle title, Statistics statistics);
 
   static inline bool IsPlayingSetPlayerData = false;
@@ -24,12 +28,14 @@ class PlayFabMana_ActTool {
   static inline bool IsPlayingSetToukei = false;
 };
 
+// The requests that concern the account itself: the login, and the display name.
 class PlayFabMana_ActTool_Login {
  public:
   static constexpr double kRetrySeconds = 2.5;
 
   // Tries until the backend accepts. `siteiUUID` (sitei: given) replaces the device's own UUID unless it is empty.
-  static void Login(const TitleHandle& title, std::function<void(const CombinedInfo&)> successAct, const std::string& siteiUUID);
+  static void Login(const TitleHandle& title, std::function<void(const CombinedInfo&)> successAct,
+                    const std::string& siteiUUID);
   static void SetUserName(const TitleHandle& title, const std::string& userName);
 };
 

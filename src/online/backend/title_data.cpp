@@ -14,7 +14,9 @@ using AD = PlayFabGameMana_ContentTitleData::AD;
 using VerUP = PlayFabGameMana_ContentTitleData::VerUP;
 
 // These throw for anything but an object whose known members are numbers.
-static int integerMember(const nlohmann::json& object, const char* name) { return counterToInt(object.value(name, 0.0)); }
+static int integerMember(const nlohmann::json& object, const char* name) {
+  return counterToInt(object.value(name, 0.0));
+}
 
 static void from_json(const nlohmann::json& object, VerUP& entry) {
   entry = {integerMember(object, "IsBatu"), integerMember(object, "NewAppVer"), object.value("CheckUnixTime", 0.0)};
@@ -26,12 +28,14 @@ namespace {
 template <class T>
 struct TitleNetSttingDataBase {
   void SetData(const TextMap& dict) {
-    const auto entry = dict.find(key);
-    if (entry == dict.end()) return;
-    netData = parse(entry->second);
+    if (const auto entry = dict.find(key); entry != dict.end()) SetAndSave(entry->second);
+  }
+
+  void SetAndSave(const std::string& text) {
+    netData = parse(text);
     if (!netData && !storesMalformedText) return;
-    if (SaveDataNoCloud::GetInst_ValChangeOF().*storedCopy == entry->second) return;
-    SaveDataNoCloud::GetInst_ValChangeON().*storedCopy = entry->second;
+    if (SaveDataNoCloud::GetInst_ValChangeOF().*storedCopy == text) return;
+    SaveDataNoCloud::GetInst_ValChangeON().*storedCopy = text;
     SaveDataNoCloud::mana().Save(DataSaveType::LUPD);
   }
 
@@ -63,7 +67,8 @@ std::optional<AD> parseAdPeriods(std::string_view text) {
 struct Entries {
   TitleNetSttingDataBase<AD> ad{"AD", &SaveV2Data_NoCloud::NetSettingsAD, parseAdPeriods, false};
   // Any new text lifts an old demand to update.
-  TitleNetSttingDataBase<std::vector<VerUP>> verUp{"VerUP", &SaveV2Data_NoCloud::NetSettingsVerUP, JsonHelper::FromJson<VerUP>, true};
+  TitleNetSttingDataBase<std::vector<VerUP>> verUp{"VerUP", &SaveV2Data_NoCloud::NetSettingsVerUP,
+                                                   JsonHelper::FromJson<VerUP>, true};
 };
 
 }  // namespace

@@ -18,11 +18,13 @@
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
 #include "save/save_data.h"
+#include "save/starting_values.h"
 
 namespace quarvel {
 namespace {
 
 using Counters = DataVIro81Wrapper;
+using Fields = DataStrSaveLoad;
 using Mediator = SaveDatMediator;
 
 constexpr int kTextCompressionLevel = 8;
@@ -42,14 +44,21 @@ Bytes decode(std::string_view text) {
   return std::move(*bytes);
 }
 
-SaveV2Data_OnCloud GetSaveDataOnCloud(std::string_view block) {
-  const Bytes raw = QoZip::Decompress_zlib(DataAES::Dencrypt(decode(block)));
-  require(raw.size() >= kSmallestRecord, fmt::format("saveDataOnCloudのデータが壊れている:{} bytes", raw.size()));
-  return SaveV2Mana<SaveV2Data_OnCloud>::ForcedLoad_CreateClass(raw);
+template <class Number>
+std::vector<Number> numbersOf(std::string_view list, std::optional<Number> (*parse)(std::string_view)) {
+  std::vector<Number> numbers;
+  if (list.empty()) return numbers;
+  for (const std::string_view part : splitAt(list, ',')) {
+    const std::optional<Number> number = parse(part);
+    require(number.has_value(), "a number is malformed");
+    numbers.push_back(*number);
+  }
+  return numbers;
 }
 
 // Throws when the counters are too short to hold the slots that it reads, or are not all finite.
-void summariseCounters(const std::vector<double>& pto, const std::vector<int>& bfo, const std::vector<double>& gei, BackupSummary& summary) {
+void summariseCounters(const std::vector<double>& pto, const std::vector<int>& bfo, const std::vector<double>& gei,
+                       BackupSummary& summary) {
   const auto isFinite = [](double counter) { return std::isfinite(counter); };
   require(std::ranges::all_of(pto, isFinite) && std::ranges::all_of(gei, isFinite), "a counter is not a number");
   summary.playTime = pto.at(Counters::playTime_pto4.slot) + pto.at(Counters::playTimeSum_pto5.slot);
@@ -72,12 +81,12 @@ BackupSummary summarise(const SaveV2Data_OnCloud& record) {
 class LegacyBackup {
  public:
   explicit LegacyBackup(std::string_view text) : text_(text) {
-    require(parseInteger(field("dataL")).has_value(), "not a backup");
+    Fields::getInt(text, "dataL");  // Every backup has one.
   }
 
   BackupSummary summarise() const {
     BackupSummary summary;
-    for (const std::string_view version : splitAt(field("varStr"), ',')) {
+    for (const std::string_view version : splitAt(Fields::getH(text_, "varStr"), ',')) {
       if (version.empty()) break;
       const int number = parseInteger(QORStr::Rep(version, ".", "")).value();
       if (number > summary.highestVersion) summary = {number, std::string(version)};
@@ -121,30 +130,13 @@ class LegacyBackup {
       Mediator::ChangeSaveV2_Sin50_37,
   };
 
-  std::string_view field(std::string_view key) const { return DataStrSaveLoad::getH(text_, key); }
-
-  template <class Number>
-  std::vector<Number> numbers(std::string_view key, std::optional<Number> (*parse)(std::string_view)) const {
-    std::vector<Number> values;
-    if (field(key).empty()) return values;
-    for (const std::string_view part : splitAt(field(key), ',')) values.push_back(parse(part).value());
-    return values;
-  }
-
-  std::optional<BigDoubleQOR> BigDoubleQOR_IfNull(std::string_view key) const {
-    const std::vector<double> triple = numbers(key, parseNumber);
-    if (triple.empty()) return std::nullopt;
-    require(triple.size() >= 3, "a coin count is cut short");
-    return BigDoubleQOR(triple);
-  }
-
   void fillLegacyRecords() const {
     DataVIro13::inst().startTime = startTime_;
     DataVIro13::inst().nidA = nidA_;
     DataVIro81& counters = DataVIro81::inst();
-    counters.versionStr = field("varStr");
-    counters.UUID = field("UUID");
-    counters.PlayFabID = field("PlayFabID");
+    counters.versionStr = Fields::getH(text_, "varStr");
+    counters.UUID = Fields::getH(text_, "UUID");
+    counters.PlayFabID = Fields::getH(text_, "PlayFabID");
     counters.pto15 = pto_;
     counters.bfo25 = bfo_;
     counters.gei = gei_;
@@ -157,25 +149,26 @@ class LegacyBackup {
   }
 
   std::string_view text_;
-  std::vector<double> startTime_ = numbers("startTime", parseNumber);
-  std::vector<double> nidA_ = numbers("nidA", parseNumber);
-  std::vector<double> pto_ = numbers("pto", parseNumber);
-  std::vector<int> bfo_ = numbers("bfo", parseInteger);
-  std::vector<double> gei_ = numbers("gei", parseNumber);
-  std::vector<double> sin50_ = numbers("sin50", parseNumber);
-  std::optional<BigDoubleQOR> coin_ = BigDoubleQOR_IfNull("coin");
-  std::optional<BigDoubleQOR> coin1_ = BigDoubleQOR_IfNull("coin1");
-  std::optional<BigDoubleQOR> coin2_ = BigDoubleQOR_IfNull("coin2");
-  std::vector<int> itemID_ = numbers("itemID", parseInteger);
-  std::vector<int> itemLV_ = numbers("itemLV", parseInteger);
+  std::vector<double> startTime_ = Fields::getDoubleA(text_, "startTime", kAppRunTimeSlots);
+  std::vector<double> nidA_ = Fields::getDoubleA(text_, "nidA", kNidSlots);
+  std::vector<double> pto_ = Fields::getDoubleA(text_, "pto", kPto15Slots);
+  std::vector<int> bfo_ = Fields::getIntA(text_, "bfo");
+  std::vector<double> gei_ = Fields::getDoubleA(text_, "gei", kGeiSlots);
+  std::vector<double> sin50_ = Fields::getDoubleA(text_, "sin50", kSin50Slots);
+  std::optional<BigDoubleQOR> coin_ = Fields::BigDoubleQOR_IfNull(text_, "coin");
+  std::optional<BigDoubleQOR> coin1_ = Fields::BigDoubleQOR_IfNull(text_, "coin1");
+  std::optional<BigDoubleQOR> coin2_ = Fields::BigDoubleQOR_IfNull(text_, "coin2");
+  std::vector<int> itemID_ = Fields::getIntA(text_, "itemID");
+  std::vector<int> itemLV_ = Fields::getIntA(text_, "itemLV");
 };
 
 }  // namespace
 
 std::string DataStrSaveLoad::hozon(double time) {
-  std::string text = fmt::format(",{}:'{}',{}:'{}',", kTimeKey, QORTime::strDataTime(time), kBlockKey, encode(SaveDataOnCloud::mana().GetZipRawData()));
+  std::string text = setStr(",", kTimeKey, QORTime::strDataTime(time));
+  text = setStr(text, kBlockKey, encode(SaveDataOnCloud::mana().GetZipRawData()));
   // Not the text's length, but the length of a field that would state it. Readers only want a number here.
-  text += fmt::format("dataL:{},", fmt::formatted_size("dataL:{},", text.size()));
+  text = setInt(text, "dataL", static_cast<int>(fmt::formatted_size("dataL:{},", text.size())));
   return encode(QoZip::Compress_zlib(asBytes(text), kTextCompressionLevel));
 }
 
@@ -189,6 +182,42 @@ std::string_view DataStrSaveLoad::getH(std::string_view text, std::string_view k
   const std::string_view end = text.starts_with('[') ? "]," : text.starts_with('\'') ? "'," : ",";
   text.remove_prefix(end.size() - 1);
   return text.substr(0, text.find(end));
+}
+
+int DataStrSaveLoad::getInt(std::string_view text, std::string_view key) {
+  const std::optional<int> number = parseInteger(getH(text, key));
+  require(number.has_value(), fmt::format("{} is not a whole number", key));
+  return *number;
+}
+
+std::vector<int> DataStrSaveLoad::getIntA(std::string_view text, std::string_view key) {
+  return numbersOf(getH(text, key), parseInteger);
+}
+
+std::vector<double> DataStrSaveLoad::getDoubleA(std::string_view text, std::string_view key, int len) {
+  const std::string_view list = getH(text, key);
+  return list.empty() ? std::vector<double>(len) : numbersOf(list, parseNumber);
+}
+
+std::optional<BigDoubleQOR> DataStrSaveLoad::BigDoubleQOR_IfNull(std::string_view text, std::string_view key) {
+  const std::vector<double> triple = getDoubleA(text, key, 0);
+  if (triple.empty()) return std::nullopt;
+  require(triple.size() >= 3, "a coin count is cut short");
+  return BigDoubleQOR(triple);
+}
+
+SaveV2Data_OnCloud DataStrSaveLoad::GetSaveDataOnCloud(std::string_view block) {
+  const Bytes raw = QoZip::Decompress_zlib(DataAES::Dencrypt(decode(block)));
+  require(raw.size() >= kSmallestRecord, fmt::format("saveDataOnCloudのデータが壊れている:{} bytes", raw.size()));
+  return SaveV2Mana<SaveV2Data_OnCloud>::ForcedLoad_CreateClass(raw);
+}
+
+std::string DataStrSaveLoad::setStr(std::string_view text, std::string_view key, std::string_view value) {
+  return fmt::format("{}{}:'{}',", text, key, value);
+}
+
+std::string DataStrSaveLoad::setInt(std::string_view text, std::string_view key, int number) {
+  return fmt::format("{}{}:{},", text, key, number);
 }
 
 BackupSummary DataStrSaveLoad::GetPre(std::string_view text) {

@@ -50,17 +50,21 @@ void CloudSaveLoadViewMana::loadState(LoadState state, std::string_view errorCod
 }
 
 void CloudSaveLoadViewMana::saveState(SaveState state, std::string_view errorCode) {
-  showOutcome(state == SaveState::Saved ? L::g("バックアップが完了しました。") : L::g("バックアップが失敗しました。"), errorCode);
+  showOutcome(state == SaveState::Saved ? L::g("バックアップが完了しました。") : L::g("バックアップが失敗しました。"),
+              errorCode);
 }
 
-void CloudSaveLoadViewMana::signInFailed() { showOutcome("Google Play:" + L::g("サインイン失敗")); }
+void CloudSaveLoadViewMana::loginState(LoginState state) {
+  if (state == LoginState::Failed) showOutcome("Google Play:" + L::g("サインイン失敗"));
+}
 
 // The pop-up keeps the title of the confirmation before it.
 void CloudSaveLoadViewMana::showOutcome(std::string text, std::string_view errorCode) {
   if (!errorCode.empty()) text.append("\n").append(errorCode);
   titlePopWindow->init(true, errorCode.empty() ? kOutcomeHeight : kOutcomeWithCodeHeight, false);
   titlePopWindow->setumei(text);
-  titlePopWindow->button(L::g("閉じる"), [this] { backWallEnd(); }, true);
+  titlePopWindow->button(
+      L::g("閉じる"), [this] { backWallEnd(); }, true);
 }
 
 void CloudSaveLoadViewMana::backWallEnd() {

@@ -16,11 +16,12 @@ class CloudSaveLoadViewMana : public Component {
   enum class Work { BackingUp, Restoring };
   enum class LoadState { Restored, Declined, Failed, NoBackup, Offline, Broken, NeedsUpdate };
   enum class SaveState { Saved, Failed };
+  enum class LoginState { SignedIn, Failed };
 
   void startState(Work work);
   void loadState(LoadState state, std::string_view errorCode = {});
   void saveState(SaveState state, std::string_view errorCode = {});
-  void signInFailed();
+  void loginState(LoginState state);
   // Closes the pop-up and lifts the wall.
   void backWallEnd();
 

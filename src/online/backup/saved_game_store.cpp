@@ -21,6 +21,7 @@ using platform::SavedGameInfo;
 using platform::SavedGames;
 using Status = SavedGames::Status;
 using LoadState = CloudSaveLoadViewMana::LoadState;
+using LoginState = CloudSaveLoadViewMana::LoginState;
 using SaveState = CloudSaveLoadViewMana::SaveState;
 
 constexpr const char* kGameName = "Quarvel";
@@ -28,7 +29,8 @@ constexpr float kSecondSignInDelay = 1;
 // Saved games have always stated a thousand times the real play time, and are compared by it.
 constexpr std::int64_t kPlayedTimeFactor = 1000;
 // A PNG of one white pixel.
-constexpr std::string_view kBlankCover = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC";
+constexpr std::string_view kBlankCover =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC";
 
 SavedGameInfo describeGame() {
   const std::tm now = fmt::gmtime(static_cast<std::time_t>(QORTime::GetNowTime() + QORTime::GetTimeZoneOffSetSec()));
@@ -39,7 +41,9 @@ SavedGameInfo describeGame() {
 }  // namespace
 
 void GP_SineIn_QOR::PlayServiceConnect(std::function<void()> successAct, std::function<void()> failedAct) {
-  const auto ask = [=] { SavedGames::inst->signIn(true, [=](bool signedIn) { signedIn ? successAct() : failedAct(); }); };
+  const auto ask = [=] {
+    SavedGames::inst->signIn(true, [=](bool signedIn) { signedIn ? successAct() : failedAct(); });
+  };
   SavedGames::inst->signIn(false, [=](bool signedIn) {
     if (signedIn) return successAct();
     delayedCall(kSecondSignInDelay, ask);
@@ -47,7 +51,12 @@ void GP_SineIn_QOR::PlayServiceConnect(std::function<void()> successAct, std::fu
 }
 
 void GP_SavedGames_QOR::signIn(std::function<void()> next) {
-  GP_SineIn_QOR::PlayServiceConnect(whileAlive(owner_, std::move(next)), whileAlive(owner_, [this] { owner_.cloudSaveLoadViewMana->signInFailed(); }));
+  const auto signedIn = [this, next] {
+    owner_.cloudSaveLoadViewMana->loginState(LoginState::SignedIn);
+    next();
+  };
+  const auto refused = [this] { owner_.cloudSaveLoadViewMana->loginState(LoginState::Failed); };
+  GP_SineIn_QOR::PlayServiceConnect(whileAlive(owner_, signedIn), whileAlive(owner_, refused));
 }
 
 void GP_SavedGames_QOR::playService_And_Save(std::string data, double time) {
@@ -69,7 +78,8 @@ void GP_SavedGames_QOR::commit(double time) {
     owner_.cloudSaveLoadViewMana->saveState(SaveState::Saved);
     CloudSaveLoadMana::SetCloudSaveLoadTime_復元バックアップ成功(time, CloudSaveLoadTimeType::前回のバックアップ時間);
   };
-  SavedGames::inst->commit(describeGame(), *platform::fromBase64(kBlankCover), GetBytes(savedata_), whileAlive(owner_, committed));
+  SavedGames::inst->commit(describeGame(), *platform::fromBase64(kBlankCover), GetBytes(savedata_),
+                           whileAlive(owner_, committed));
 }
 
 void GP_SavedGames_QOR::playService_And_Load(std::function<void(const std::string&)> loadCompFunc) {
@@ -88,7 +98,9 @@ void GP_SavedGames_QOR::chooseGame() {
 }
 
 void GP_SavedGames_QOR::openForLoad(const std::string& name) {
-  const auto opened = [this, name](Status status) { status == Status::Success ? read(name) : loadFailed("[Error 51021]"); };
+  const auto opened = [this, name](Status status) {
+    status == Status::Success ? read(name) : loadFailed("[Error 51021]");
+  };
   SavedGames::inst->open(name, whileAlive(owner_, opened));
 }
 
@@ -101,7 +113,9 @@ void GP_SavedGames_QOR::read(const std::string& name) {
   SavedGames::inst->read(name, whileAlive(owner_, received));
 }
 
-void GP_SavedGames_QOR::loadFailed(std::string_view errorCode) { owner_.cloudSaveLoadViewMana->loadState(LoadState::Failed, errorCode); }
+void GP_SavedGames_QOR::loadFailed(std::string_view errorCode) {
+  owner_.cloudSaveLoadViewMana->loadState(LoadState::Failed, errorCode);
+}
 
 Bytes GP_SavedGames_QOR::GetBytes(std::string_view text) {
   Bytes bytes(2 * text.size());

@@ -3,12 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/component.h"
 #include "platform/bytes.h"
 
 namespace quarvel {
 
 class CloudSaveLoadMana;
 
+// Marks the scene object that deals with the saved-games service.
+class PlayService_QOR : public Component {};
+
+// The player's sign-in ("SineIn").
 struct GP_SineIn_QOR {
   // Signs in to the saved-games service: silently, or else by asking the player a second later.
   static void PlayServiceConnect(std::function<void()> successAct, std::function<void()> failedAct);

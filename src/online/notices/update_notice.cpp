@@ -4,6 +4,7 @@
 
 #include "app/title/title_buttons.h"
 #include "app/title/title_popup.h"
+#include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "foundation/localisation.h"
 #include "foundation/text_tools.h"
@@ -33,28 +34,26 @@ bool isUpdateRequired() {
   if (AppSystemDataInit::AppVerInt < AppSystemDataInit::GetMaxVer()) return true;
   const std::vector<VerUP>* entries = VerUP::GetSetting();
   return entries && std::ranges::any_of(*entries, [](const VerUP& entry) {
-    return AppSystemDataInit::AppVerInt < entry.NewAppVer && QORTime::GetNowTime() >= entry.CheckUnixTime;
-  });
+           return AppSystemDataInit::AppVerInt < entry.NewAppVer && QORTime::GetNowTime() >= entry.CheckUnixTime;
+         });
 }
 
 void openStorePage() { platform::openLink(platform::settings().text("online.store_page")); }
 
-void OpenUpdURL();
-
 void openPooledNotice() {
-  if (OverloadWindowMana::inst) OverloadWindowMana::ComMesageButton1("", L::g("アプデして"), L::g("アプデ"), OpenUpdURL);
-}
-
-// A pooled pop-up closes when it is answered, so another takes its place. The title's own simply stays.
-void OpenUpdURL() {
-  openPooledNotice();
-  openStorePage();
+  if (!OverloadWindowMana::inst) return;
+  OverloadWindowMana::ComMesageButton1("", L::g("アプデして"), L::g("アプデ"), UNM_AppUpd_AppNew_Mess::OpenUpdURL);
 }
 
 void openTitleNotice(TitlePopWindow& popup, std::string_view text) {
   popup.init(true, kNoticeHeight, false);
   popup.title("");
   popup.setumei(text);
+}
+
+// A lost count only shows the notice once more.
+void storeShowings(const std::string& counter, int times) {
+  runGuarded([&] { KeyStoreLoad::Save(times, counter); });
 }
 
 bool titleTakesTaps() { return TitleMana::GetTitleType() == TitleMana::TitleType::画面タップ可能; }
@@ -94,21 +93,28 @@ bool UNM_AppUpd_AppNew_Mess::CheckVerUpd() {
   return true;
 }
 
+void UNM_AppUpd_AppNew_Mess::OpenUpdURL() {
+  openPooledNotice();
+  openStorePage();
+}
+
 void UNM_AppUpd_AppNew_Mess::NewAppOpen(std::string_view url, int onTimes) {
   // Replacing a dialog would lose what it has to do on closing, and leave the title stuck.
-  if (!titlePopWindow || titlePopWindow->object().activeSelf() || titleCommonBlackBackWall->object().activeSelf()) return;
+  if (!titlePopWindow || titlePopWindow->object().activeSelf() || titleCommonBlackBackWall->object().activeSelf())
+    return;
   const std::string link = platform::urlUnescape(url);
   const std::string counter = "N" + QORStr::GetMD5HashString(link).substr(0, kCounterKeyDigits);
   const int shown = KeyStoreVarIro::LoadInt(0, counter);
   if (shown >= onTimes) return;
 
   const auto visit = [link, counter, onTimes] {
-    KeyStoreLoad::Save(counterToInt(onTimes + 1.0), counter);
+    storeShowings(counter, counterToInt(onTimes + 1.0));
     platform::openLink(link);
   };
   openTitleNotice(*titlePopWindow, L::g("新作アプリだしました！"));
-  titlePopWindow->button(L::g("新作見る"), visit, L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
-  KeyStoreLoad::Save(shown + 1, counter);
+  titlePopWindow->button(
+      L::g("新作見る"), visit, L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
+  storeShowings(counter, shown + 1);
 }
 
 }  // namespace quarvel

@@ -20,6 +20,8 @@ class UNM_AppUpd_AppNew_Mess : public Component {
   static void CheckApdUPD_GameStart_FirstServer() { CheckVerUpd(); }
   static bool CheckAppUPD() { return CheckVerUpd(); }
 
+  // The pooled notice's button. A pooled pop-up closes when it is answered, so another takes its place.
+  static void OpenUpdURL();
   // Shows the notice of the app at the URL-escaped `url` on the title, unless it has been shown `onTimes` times.
   void NewAppOpen(std::string_view url, int onTimes);
 

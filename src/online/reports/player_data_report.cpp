@@ -62,7 +62,8 @@ void send(const Endpoint& endpoint, std::initializer_list<WebFields> groups) {
 }
 
 bool isNewcomer() {
-  return Counters::playTimePlusSum() < kNewcomerPlayTime + 1 && Counters::kidouTimes_pto6() <= 1 && Counters::resetTimes_pto7() <= 0;
+  return Counters::playTimePlusSum() < kNewcomerPlayTime + 1 && Counters::kidouTimes_pto6() <= 1 &&
+         Counters::resetTimes_pto7() <= 0;
 }
 
 }  // namespace
@@ -71,12 +72,20 @@ void ServerPlayer181::update() {
   if (!GetMIDMana::IsGet()) return;
   if (runsOut(interval_PlayerData_Player, kFullReportDelay)) {
     interval_PlayerData.reset();  // The full report holds all that the short one does.
-    send(QORURL::url_GetPlayerData181AndPlayer181, {deviceFields(), progressFields(), itemFields()});
+    Send_PlayerDataAndPlayer();
   }
-  if (runsOut(interval_PlayerData, kShortReportDelay)) send(QORURL::url_GetPlayerData181, {progressFields()});
-  if (runsOut(interval_PlayerData_PlayerItem, kItemReportDelay) && !isNewcomer()) {
-    send(QORURL::url_GetPlayerData181AndPlayerItem181, {progressFields(), itemFields()});
-  }
+  if (runsOut(interval_PlayerData, kShortReportDelay)) Send_PlayerData();
+  if (runsOut(interval_PlayerData_PlayerItem, kItemReportDelay)) Send_PlayerDataAndPlayerItem();
+}
+
+void ServerPlayer181::Send_PlayerDataAndPlayer() {
+  send(QORURL::url_GetPlayerData181AndPlayer181, {deviceFields(), progressFields(), itemFields()});
+}
+
+void ServerPlayer181::Send_PlayerData() { send(QORURL::url_GetPlayerData181, {progressFields()}); }
+
+void ServerPlayer181::Send_PlayerDataAndPlayerItem() {
+  if (!isNewcomer()) send(QORURL::url_GetPlayerData181AndPlayerItem181, {progressFields(), itemFields()});
 }
 
 }  // namespace quarvel

@@ -17,6 +17,9 @@ class ServerPlayer181 : public Component {
 
  private:
   void update() override;
+  static void Send_PlayerDataAndPlayer();
+  static void Send_PlayerData();
+  static void Send_PlayerDataAndPlayerItem();
 
   // The seconds that the full, the short and the item report have waited; nothing while stopped.
   static inline std::optional<float> interval_PlayerData_Player = 0;

@@ -18,22 +18,31 @@ std::string toggleMark(std::string_view key) {
   return key.starts_with(kMark) ? std::string(key.substr(kMark.size())) : std::string(kMark).append(key);
 }
 
-void post(QORwww::ResultAction resAct, QORwww::ErrorAction errorAct, const Endpoint& endpoint, WebFields fields,
-          std::optional<platform::HttpFile> file) {
+void send(QORwww::ResultAction resAct, QORwww::ErrorAction errorAct, platform::HttpRequest request,
+          QORwww::BomIssue bomIssue) {
   if (DebugCheckBox::inst().isDebugDisabledNet) return NullSafe(errorAct);
-  fields.emplace(fields.begin(), "s_key", endpoint.requestKey());
-  const auto answered = [resAct, errorAct](const platform::HttpResponse& response) {
+  if (!request.form.empty()) request.method = platform::HttpRequest::Method::Post;
+  platform::sendHttp(std::move(request), [=](const platform::HttpResponse& response) {
     if (!response.ok()) return NullSafe(errorAct);
     const bool refused = response.body.find(QORwww::WWWSingleErrorStr) != std::string::npos;
-    NullSafe(resAct, refused ? WebReply() : QORwww::CreateResDict(response.body, QORwww::BomIssue::ON_I0));
-  };
-  platform::sendHttp({.method = platform::HttpRequest::Method::Post, .url = endpoint.url(), .form = std::move(fields), .file = std::move(file)}, answered);
+    NullSafe(resAct, refused ? WebReply() : QORwww::CreateResDict(response.body, bomIssue));
+  });
+}
+
+WebFields withRequestKey(const Endpoint& endpoint, WebFields fields) {
+  fields.emplace(fields.begin(), "s_key", endpoint.requestKey());
+  return fields;
 }
 
 }  // namespace
 
 void QORwww::POST(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields) {
-  post(std::move(resAct), std::move(errorAct), endpoint, std::move(fields), std::nullopt);
+  POST(std::move(resAct), std::move(errorAct), endpoint.url(), withRequestKey(endpoint, std::move(fields)),
+       BomIssue::ON_I0);
+}
+
+void QORwww::POST(ResultAction resAct, ErrorAction errorAct, std::string url, WebFields data, BomIssue bomIssue) {
+  send(std::move(resAct), std::move(errorAct), {.url = std::move(url), .form = std::move(data)}, bomIssue);
 }
 
 void QORwww::POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields,
@@ -41,8 +50,9 @@ void QORwww::POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const E
   std::optional<std::string> content = platform::readTextFile(bainariPass);
   if (!content) return NullSafe(errorAct);
   fields.emplace_back("zip1", "hoge");  // Tells the server that a file follows.
-  post(std::move(resAct), std::move(errorAct), endpoint, std::move(fields),
-       platform::HttpFile{std::string(bainariKey), "a.zip", std::move(*content)});
+  platform::HttpRequest request{.url = endpoint.url(), .form = withRequestKey(endpoint, std::move(fields))};
+  request.file = {std::string(bainariKey), "a.zip", std::move(*content)};
+  send(std::move(resAct), std::move(errorAct), std::move(request), BomIssue::ON_I0);
 }
 
 WebReply QORwww::CreateResDict(std::string_view text, BomIssue bomIssue) {

@@ -27,7 +27,10 @@ class QORwww {
 
   // Posts the endpoint's request key as "s_key", followed by `fields`.
   static void POST(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields = {});
-  // The same with a file as the part `bainariKey` (bainari: binary). A file that cannot be read is an error, at once.
+  // Any address, without a request key. With no fields this is a plain GET.
+  static void POST(ResultAction resAct, ErrorAction errorAct, std::string url, WebFields data, BomIssue bomIssue);
+  // To an endpoint, with a file as the part `bainariKey` (bainari: binary). A file that cannot be read is an error, at
+  // once.
   static void POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields,
                                const std::filesystem::path& bainariPass, std::string_view bainariKey);
 

@@ -30,6 +30,7 @@ void buildClients(GameObject& online, const FisrtStartSceenCamera& title) {
 
 // Its dialogs are all made of the title's pop-up.
 CloudSaveLoadMana& buildBackupFlow(GameObject& backup, const FirstLoad& title) {
+  backup.add<PlayService_QOR>();
   auto& view = backup.add<CloudSaveLoadViewMana>();
   view.titlePopWindow = title.fisrtStartSceenCamera->titlePopWindow;
   view.titleCommonBlackBackWall = title.fisrtStartSceenCamera->titleCommonBlackBackWall;

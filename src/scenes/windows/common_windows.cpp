@@ -2,6 +2,7 @@
 
 #include "app/back_key.h"
 #include "app/startup/sequence.h"
+#include "battle/effects/crystal_burst.h"
 #include "battle/main_game.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
@@ -85,6 +86,7 @@ void buildWindowHub(GameScene& scene) {
   GameObject& root = group(*scene.gameCanvas, "window_hub");
   auto& hub = root.add<WindowUIMana>();
   hub.mainC = scene.mainGame;
+  hub.blueSuisyouAnime = scene.game->getInChildren<BlueSuisyouAnime>();
   scene.mainGame->windowUIMana = &hub;
   // Clear, as each window dims the game itself.
   hub.wallBackObj = &hitArea(root, "modal_wall");

@@ -123,7 +123,7 @@ void ListHeroContentMane::showPreview(int listID) {
   }
 }
 
-void ListHeroContentMane::refreshButtons(int listID) {
+void ListHeroContentMane::LvUpButtonUpd2(int listID) {
   const ParameMane::Entry entry = parameMane->getSkillParame(skillOf(listID));
   row(listID).showCondition(*entry);
   row(listID).showOffer(*entry);
@@ -137,7 +137,7 @@ void ListHeroContentMane::setHeroTextButtonUpdate(int listID) {
   views.textName->setText(L::g("勇者"));
   views.showStats(stat);
   views.labelBulkButtons(bulkStep(stat.lv), 10 * bulkStep(stat.lv));
-  refreshButtons(listID);
+  LvUpButtonUpd2(listID);
 }
 
 void ListHeroContentMane::setSkillTextButtonUpdate(int listID, bool nextOn) {
@@ -159,7 +159,7 @@ void ListHeroContentMane::setSkillTextButtonUpdate(int listID, bool nextOn) {
     views.optionButton->interactable = current->lv > 0;
     views.optionIcoImage->color.a = current->lv > 0 ? 1 : 0.2f;
   }
-  refreshButtons(listID);
+  LvUpButtonUpd2(listID);
 }
 
 void ListHeroContentMane::AllUpdLVUP10100FromOption() {

@@ -56,7 +56,7 @@ class ListHeroContentMane : public UpgradeList {
  private:
   void showCurrent(int listID) override;
   void showPreview(int listID) override;
-  void refreshButtons(int listID) override;
+  void LvUpButtonUpd2(int listID) override;
 
   HeroListContent& row(int listID) const { return *contentList[listID]->heroListContent; }
   int skillOf(int listID) const { return contentZyunban[entryOf(listID)]; }

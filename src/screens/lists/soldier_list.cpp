@@ -104,12 +104,18 @@ void SoldierListContent::SetButtonPos_Text(int lv) {
   }
 }
 
-void SoldierListContent::showOffer(const dataMyPrame& stat) {
+void SoldierListContent::SetButtonLVUP(const dataMyPrame& stat) {
   const bool affordable = MainParameMana::IsUpCoin(stat.coinNextCost);
   textLvUpTitle->setText(L::g(stat.lv > 0 ? "レベルアップ" : "獲得"));
   textCost->setText(priceText(L::Tani(stat.coinNextCost), affordable));
   bikkuriIcon->setEnabled(affordable && stat.lv == 0);
   buttonLVUP->interactable = affordable;
+  offerBulkButtons(stat.lv, affordable);
+}
+
+void SoldierListContent::SetOFFButtonLVUP(const dataMyPrame& stat) {
+  showLockedOffer(L::g("獲得"), stat.coinNextCost);
+  offerBulkButtons(0, false);
 }
 
 void SoldierListContent::BUTTON_Detail() {
@@ -152,7 +158,7 @@ void ListSoldierContentMane::itemUpdate(UIScrollContent& content, int listID, in
 
 void ListSoldierContentMane::showCurrent(int listID) {
   row(listID).showSoldier(parameMane->GetMyLVStat(entryOf(listID)));
-  refreshButtons(listID);
+  LvUpButtonUpd2(listID);
 }
 
 void ListSoldierContentMane::showPreview(int listID) {
@@ -161,19 +167,15 @@ void ListSoldierContentMane::showPreview(int listID) {
   row(listID).showSoldierGains(parameMane->GetMyLVStat(kind), parameMane->GetMyLVStatPlusLV1(kind));
 }
 
-void ListSoldierContentMane::refreshButtons(int listID) {
+void ListSoldierContentMane::LvUpButtonUpd2(int listID) {
   SoldierListContent& views = row(listID);
   const int kind = entryOf(listID);
   const dataMyPrame& stat = parameMane->GetMyLVStat(kind);
   const bool known = kind <= seigenID;
-  if (known) {
-    views.showOffer(stat);
-  } else {
-    views.showLockedOffer(L::g("獲得"), stat.coinNextCost);
-  }
-  views.offerBulkButtons(known ? stat.lv : 0, views.buttonLVUP->interactable);
-  views.SLCOnOff->show(mainC->myMana->IsStopSol(kind));
-  views.SLCOnOff->setUsable(known && stat.lv > 0);
+  known ? views.SetButtonLVUP(stat) : views.SetOFFButtonLVUP(stat);
+  SoldierListContent_OnOff& sortie = *views.SLCOnOff;
+  mainC->myMana->IsStopSol(kind) ? sortie.on() : sortie.off();
+  known&& stat.lv > 0 ? sortie.activeTrue() : sortie.activeFlase();
 }
 
 void ListSoldierContentMane::myTimeUpdate(std::span<const float> myTime, std::span<const float> myTimeMax) {

@@ -22,12 +22,17 @@ class SoldierListContent_OnOff : public Component {
   Image* batuIm = nullptr;     // the cross
   Image* haniScrIm = nullptr;  // the touch area
 
-  void show(bool deployed);
+  void on() { show(true); }
+  void off() { show(false); }
   bool isOn() const { return zyoutai; }
   // A kind without a level cannot be switched.
-  void setUsable(bool usable);
+  void activeTrue() { setUsable(true); }
+  void activeFlase() { setUsable(false); }
 
  private:
+  void show(bool deployed);
+  void setUsable(bool usable);
+
   bool zyoutai = true;  // "state"
 };
 
@@ -50,7 +55,9 @@ class SoldierListContent : public UpgradeRow {
   void showSoldierGains(const dataMyPrame& now, const dataMyPrame& next);
   // Lays the level-up buttons out for the chosen button type, and labels the bulk buttons for the level.
   void SetButtonPos_Text(int lv);
-  void showOffer(const dataMyPrame& stat);
+  // The level-up buttons of a kind that is known, and of the silhouette.
+  void SetButtonLVUP(const dataMyPrame& stat);
+  void SetOFFButtonLVUP(const dataMyPrame& stat);
   void BUTTON_Detail();
 
  private:
@@ -82,7 +89,7 @@ class ListSoldierContentMane : public UpgradeList {
  private:
   void showCurrent(int listID) override;
   void showPreview(int listID) override;
-  void refreshButtons(int listID) override;
+  void LvUpButtonUpd2(int listID) override;
 
   SoldierListContent& row(int listID) const { return *contentList[listID]->soldierListContent; }
   int levelOf(int listID) const;

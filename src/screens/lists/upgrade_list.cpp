@@ -108,6 +108,7 @@ void UpgradeList::wireRow(UpgradeRow& row, int listID) {
   const auto wireButton = [&](ButtonScriptUpDownClick* forwarder, const Button* button,
                               void (UpgradeList::*action)(int)) {
     wirePress(forwarder);
+    forwarder->down = [this](int id) { lvUpButtonDown(id); };
     forwarder->click = [this, button, action](int id) {
       if (button->interactable) (this->*action)(id);
     };
@@ -167,7 +168,7 @@ void UpgradeList::update() {
 }
 
 void UpgradeList::refreshAllButtons() {
-  for (const int listID : shownRows()) refreshButtons(listID);
+  for (const int listID : shownRows()) LvUpButtonUpd2(listID);
 }
 
 void UpgradeList::agePreviews(float elapsed) {

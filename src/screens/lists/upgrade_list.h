@@ -77,6 +77,7 @@ class UpgradeList : public ExtendsListContentMane {
   BottomMainListWindowMana* bottomMainListWindowMana = nullptr;
 
   void buttonDown(int listID);
+  void lvUpButtonDown(int listID) { buttonDown(listID); }
   void buttonUp(int listID);
   // Only called while the button is interactable.
   virtual void buttonClick(int listID) = 0;
@@ -98,7 +99,8 @@ class UpgradeList : public ExtendsListContentMane {
 
   virtual void showCurrent(int listID) = 0;
   virtual void showPreview(int listID) = 0;
-  virtual void refreshButtons(int listID) = 0;
+  // Brings the level-up buttons up to date with the level and the coins.
+  virtual void LvUpButtonUpd2(int listID) = 0;
 
  private:
   struct Preview {

@@ -115,15 +115,11 @@ void LoguinBonusPlusDayPanalOne::CurrentOnAnime() {
 }
 
 void LoguinBonusPlusWindow::Open(int parentRenzoku, int renzoku, int buleItemLV) {
-  const int page = renzoku / kDays;
-  for (int day = 0; day < kDays; ++day) {
-    panelOneA[day]->Set(day, buleItemLV, page);
-    panelOneA[day]->SetDay(page * kDays + day);
-  }
+  Init(buleItemLV, renzoku / kDays);
+  SetDay(renzoku);
   currentPanel_ = panelOneA[renzoku % kDays];
   titleText->setText(fmt::format("{} ( {} )", L::g("デイリーボーナス"), dayLabel(renzoku)));
   setumeiText->setText(gainsText(*currentPanel_));
-  updateTimeText->setText(LoginBonusMana::dayTurnText());
 
   object().setActive(true);
   AndroidEscapeFunc::AddEscapeFunc(object(), [this] { BUTTON_Close(); });
@@ -136,6 +132,15 @@ void LoguinBonusPlusWindow::Open(int parentRenzoku, int renzoku, int buleItemLV)
     resetPanels(renzoku % kDays);
     currentPanel_->CurrentOnAnime();
   }
+}
+
+void LoguinBonusPlusWindow::Init(int buleItemLV, int page) {
+  updateTimeText->setText(LoginBonusMana::dayTurnText());
+  for (int day = 0; day < kDays; ++day) panelOneA[day]->Set(day, buleItemLV, page);
+}
+
+void LoguinBonusPlusWindow::SetDay(int renzoku) {
+  for (int day = 0; day < kDays; ++day) panelOneA[day]->SetDay(renzoku / kDays * kDays + day);
 }
 
 void LoguinBonusPlusWindow::resetPanels(int markedDays) {

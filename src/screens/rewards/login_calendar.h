@@ -66,6 +66,9 @@ class LoguinBonusPlusWindow : public Component {
   void BUTTON_Close();
 
  private:
+  // The panels' rewards, and their labels.
+  void Init(int buleItemLV, int page);
+  void SetDay(int renzoku);
   void resetPanels(int markedDays);
   void fadeBrokenStreak(int parentRenzoku);
 

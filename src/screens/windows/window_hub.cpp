@@ -16,6 +16,7 @@
 #include "economy/quests/quest_manager.h"
 #include "economy/ranking/timed_battle.h"
 #include "engine/frame_time.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
 #include "foundation/localisation.h"
@@ -208,7 +209,8 @@ bool WindowUIMana::countShowing(int id, int limit) {
   if (!neMeTimes) neMeTimes = KeyStoreVarIro::LoadDict_SaveV2に移行しない関数(kShowingsKey);
   if (neMeTimes->contains(id) && neMeTimes->get(id) >= limit) return false;
   ++(*neMeTimes)[id];
-  KeyStoreLoad::Save(*neMeTimes, kShowingsKey);
+  // On a full disk the message is still shown, if once too often.
+  runGuarded([this] { KeyStoreLoad::Save(*neMeTimes, kShowingsKey); });
   return true;
 }
 
