@@ -30,6 +30,12 @@ void play(const std::filesystem::path& homeFolder) {
   Application::shutDown();
 }
 
+// Closing the terminal that started the game ends it like any other request to quit, and so with a save.
+void quitOnHangUp() {
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+    std::signal(SIGHUP, SIG_IGN);  // As under nohup.
+}
+
 int run(int argc, char** argv) {
   std::string home;
   bool verbose = false;
@@ -42,6 +48,7 @@ int run(int argc, char** argv) {
     return app.exit(request);
   }
   setLogVerbose(verbose);
+  quitOnHangUp();
   play(home.empty() ? platform::Home::defaultFolder() : std::filesystem::path(home));
   return 0;
 }

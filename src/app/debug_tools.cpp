@@ -13,9 +13,8 @@ namespace quarvel {
 void DebugMana::InitInst() {
   inst = this;
   DebugCheckBox::Init();
-  for (GameObject** aid : {&ShortcutButtonObj, &DamageAveTxt}) {
-    if (*aid) std::exchange(*aid, nullptr)->destroy();
-  }
+  if (ShortcutButtonObj) std::exchange(ShortcutButtonObj, nullptr)->destroy();
+  if (DamageAveTxt) std::exchange(DamageAveTxt, nullptr)->object().destroy();
 }
 
 void DebugFPS::update() {

@@ -10,6 +10,7 @@ namespace quarvel {
 
 void ErrorInfoPopWindow::DiskFullError() {
   setumeiText->setText(L::gTMP_FirstRunApp("ストレージの空き容量が不"));
+  if (object().activeSelf()) return;  // Every refused save asks for it again.
   object().setActive(true);
   AndroidEscapeFunc::AddEscapeFunc(object(), [this] { close(); });
   MainTuchCheck::AddNotTouchObj(object());

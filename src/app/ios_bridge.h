@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,8 @@ class iOSPlugin {
   static constexpr const char* NOT_SUPPORTED = "not supported on this platform";
 
   template <class Result = void>
-  static Result unsupported(const std::string& operation) {
-    logError(operation + " " + NOT_SUPPORTED);
+  static Result unsupported(std::string_view operation) {
+    logError(fmt::format("{} {}", operation, NOT_SUPPORTED));
     return Result();
   }
 };

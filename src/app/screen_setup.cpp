@@ -48,6 +48,10 @@ void ScreenMana::OnChangeScreenSize(const Trackable& owner, std::function<void()
   sizeListeners().push_back({&owner, std::move(action)});
 }
 
+void ScreenMana::RemoveOnChangeScreenSize(const Trackable& owner) {
+  std::erase_if(sizeListeners(), [&](const SizeListener& listener) { return listener.owner.get() == &owner; });
+}
+
 float ScreenMana::GetScreenRate() { return screenRate(Screen::kDpi, Screen::height()); }
 
 float ScreenMana::screenRate(float dpi, int height) {
@@ -83,9 +87,11 @@ void ScreenMana::ScreenInit() {
 
 Task<> ScreenMana::AsyncScreenInit() {
   co_await nextFrame();
+  if (firstScreenW <= 0) firstScreenW = Screen::width();
+  if (firstScreenH <= 0) firstScreenH = Screen::height();
   const float rate = GetScreenRate();
   ScreenRate_x = 1 / rate;
-  Screen::setResolution(static_cast<int>(rate * Screen::kDeviceWidth), static_cast<int>(rate * Screen::kDeviceHeight));
+  Screen::setResolution(static_cast<int>(rate * firstScreenW), static_cast<int>(rate * firstScreenH));
   co_await layoutSettled();
   const Rect safe = Screen::safeArea();
   SafeAreaUIAdjust::SetSafeArea(Screen::height() - safe.max.y, safe.min.y);

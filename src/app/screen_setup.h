@@ -30,9 +30,13 @@ class ScreenMana : public Component {
   static inline bool IsScreenInit = false;
   // Device pixels to a screen pixel.
   static inline float ScreenRate_x = 1;
+  // The screen's size before it was lowered; -1 until then.
+  static inline float firstScreenW = -1;
+  static inline float firstScreenH = -1;
 
   // Runs `action` shortly after each change of the screen's size, for as long as `owner` lives.
   static void OnChangeScreenSize(const Trackable& owner, std::function<void()> action);
+  static void RemoveOnChangeScreenSize(const Trackable& owner);
 
   // The render resolution as a fraction of the display's.
   static float GetScreenRate();

@@ -20,6 +20,7 @@ struct SystemData {
 };
 
 namespace Corvi {
+// The free storage, for the check at start-up.
 struct Storage {
   // Whole megabytes; 0 when it cannot be told.
   static std::int64_t GetFreeDiscSpaceMB();

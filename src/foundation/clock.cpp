@@ -53,6 +53,10 @@ std::string QORTime::getTimeZoneOffSet() {
   return fmt::format("{:02}:{:02}:{:02}", time / 3600, time / 60 % 60, time % 60);
 }
 
-bool QORTime::CheckRightTime(double t1, double t2) { return std::abs(t1 - t2) >= kClockToleranceSeconds; }
+bool QORTime::CheckRightTime(double t1, double t2) {
+  const bool disagree = std::abs(t1 - t2) >= kClockToleranceSeconds;
+  if (!disagree) ++MissRightTimeCount;
+  return disagree;
+}
 
 }  // namespace quarvel

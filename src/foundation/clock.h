@@ -29,6 +29,8 @@ struct QORTime {
 
   // True when the two clocks disagree, by three minutes or more.
   static bool CheckRightTime(double t1, double t2);
+  // How often that check has found them to agree.
+  static inline unsigned MissRightTimeCount = 0;
 };
 
 }  // namespace quarvel

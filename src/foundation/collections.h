@@ -54,6 +54,12 @@ T GetAndRemoveAt(std::vector<T>& list, int index) {
   return element;
 }
 
+template <class T>
+std::vector<T> DeepCopy(const std::vector<T>& self) {
+  return self;
+}
+
+// Operations on whole arrays.
 class QORArray {
  public:
   // `a` must not be empty.

@@ -30,7 +30,7 @@ DebugCheckBox& DebugCheckBox::inst() {
 void DebugCheckBox::Init() {
   static bool isInit = false;
   if (std::exchange(isInit, true)) return;
-  setLogVerbose(inst().isDebugLogALL);
+  if (inst().isDebugLogALL) setLogVerbose(true);  // The command line may have switched it on already.
   QORLog::SystemOther(fmt::format("Ver:{}", AppSystemDataInit::AppVerStr));
   if (inst().isDebugDisabledNet) QORLog::SystemOther("サーバ : OFF");
 }

@@ -7,7 +7,7 @@
 
 namespace quarvel {
 
-// Include this from .cpp files only: the JSON header is heavy.
+// Reads arrays that a server wraps in an object. Include this from .cpp files only: the JSON header is heavy.
 struct JsonHelper {
   // Reads {"Items": [...]} through T's from_json. Any failure gives nothing.
   template <class T>

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ struct QORLogStr {
   template <class Container>
   static std::string GetStr(const Container& t) {
     return bracketed(t, [](const auto& element) { return elementText(element); });
+  }
+
+  // A record member without a value reads as an empty one.
+  template <class Container>
+  static std::string GetStr(const std::optional<Container>& t) {
+    return t ? GetStr(*t) : "[]";
   }
 
   // "[a,b]": the keys of a map.

@@ -6,6 +6,7 @@
 
 namespace quarvel {
 
+// Angles, distances and curves in the plane.
 struct QORMath {
   // The direction from p1 to p2, in radians.
   static float GetAimPi(glm::vec2 p1, glm::vec2 p2) { return std::atan2(p2.y - p1.y, p2.x - p1.x); }
@@ -39,6 +40,7 @@ struct QORVector {
   static constexpr float kZ = 10;
 };
 
+// Draws from the game's random source.
 struct QORRandom {
   // 1 or -1, with even odds.
   static int plusMinus();

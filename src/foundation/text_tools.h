@@ -28,6 +28,7 @@ struct QORStrBuffer {
   static constexpr const char* my = "my";
 };
 
+// Numbers for texts that change every few frames.
 struct QORExt {
   // The decimal digits of a count. They fit inside the string object, so nothing is allocated.
   static std::string GetCharA_Num(int num) { return std::to_string(num); }

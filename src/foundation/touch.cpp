@@ -20,8 +20,7 @@ const AppTouch* AppTouchUtil::GetTouch(int /*i*/) {
   } else {
     return nullptr;
   }
-  shared.x = Input::pointerPosition().x;
-  shared.y = Input::pointerPosition().y;
+  shared.Vec2(Input::pointerPosition());
   return &shared;
 }
 

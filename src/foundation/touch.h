@@ -14,6 +14,10 @@ struct AppTouch {
   float y = 0;
 
   glm::vec2 Vec2() const { return {x, y}; }
+  void Vec2(glm::vec2 position) {
+    x = position.x;
+    y = position.y;
+  }
 };
 
 // The pointer as a finger, for the camera drag and the scrolling lists.

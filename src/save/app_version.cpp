@@ -1,5 +1,6 @@
 #include "save/app_version.h"
 
+#include "engine/log.h"
 #include "foundation/clock.h"
 #include "save/counters.h"
 #include "save/mediator.h"
@@ -41,6 +42,7 @@ void AppSystemDataInit::HukugenGoKyouseiDataReset() {
 }
 
 int AppSystemDataInit::GetFirstVer() {
+  if (!mediator_) logInfo("saveDatMediator:Null");
   if (!mediator_ || mediator_->LocalGetVerList().empty()) return 0;
   return mediator_->LocalGetVerList().front();
 }

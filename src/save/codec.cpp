@@ -77,6 +77,8 @@ FileContent<T> readOrSetAside(const fs::path& file) {
 
 }  // namespace
 
+void DataAES::Init() { saveKey(); }
+
 Bytes DataAES::Encrypt(ByteView plain) { return platform::aesEncrypt(saveKey(), plain); }
 
 Bytes DataAES::Dencrypt(ByteView encrypted) {

@@ -11,6 +11,8 @@ namespace quarvel {
 // The cipher of the save files: AES-128-CBC under a key and an IV derived from the `[save]` settings.
 class DataAES {
  public:
+  // Derives them, once a run. The two operations below see to that themselves.
+  static void Init();
   static Bytes Encrypt(ByteView plain);
   // Throws on a wrong length or bad padding.
   static Bytes Dencrypt(ByteView encrypted);

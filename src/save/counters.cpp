@@ -17,11 +17,14 @@ void warnIfUnconverted() {
   if (!DataVIro81Wrapper::dataLoad_dataRefactoringOK) logInfo("未初期化");
 }
 
-// The repair of lost item levels needs the play time and the player's id before the migration has made the record's
-// array. Until then the legacy array, from which it will be made, stands in.
-double* legacyPtoSlot(int index) {
-  std::vector<double>& slots = DataVIro81::inst().pto15;
-  return index < std::ssize(slots) ? &slots[index] : nullptr;
+template <class T>
+T readLegacy(const std::vector<T>& slots, int index) {
+  return index < std::ssize(slots) ? slots[index] : kUnsetCounter;
+}
+
+template <class T>
+void writeLegacy(std::vector<T>& slots, int index, T value) {
+  if (index < std::ssize(slots)) slots[index] = value;
 }
 
 }  // namespace
@@ -53,18 +56,19 @@ void DataVIro81Wrapper::setBfo25_notSave(int index, int num) {
   (*SaveDataOnCloud::GetInst_ValChangeON().bfo25)[index] = num;
 }
 
+// The repair of lost item levels needs the play time and the player's id before the migration has made the record's
+// array. Until then the legacy array, from which it will be made, stands in.
 double DataVIro81Wrapper::getPto15(int index) {
   warnIfUnconverted();
   if (const auto& slots = SaveDataOnCloud::GetInst_ValChangeOF().pto15) return (*slots)[index];
-  const double* legacy = legacyPtoSlot(index);
-  return legacy ? *legacy : kUnsetCounter;
+  return readLegacy(DataVIro81::inst().pto15, index);
 }
 
 void DataVIro81Wrapper::setPto15notSave(int index, double num) {
   if (auto& slots = SaveDataOnCloud::GetInst_ValChangeON().pto15) {
     (*slots)[index] = num;
-  } else if (double* legacy = legacyPtoSlot(index)) {
-    *legacy = num;
+  } else {
+    setPto15notSave_OldKeyStore(index, num);
   }
 }
 
@@ -81,5 +85,34 @@ int DataVIro81Wrapper::bestFloorOrBestFloorSum() { return std::max(bestFloor_bfo
 double DataVIro81Wrapper::playTimePlusSum() { return playTime_pto4() + playTimeSum_pto5(); }
 
 void DataVIro81Wrapper::Save() { SaveDataOnCloud::mana().Save(DataSaveType::LUPD); }
+
+double DataVIro81Wrapper::getGEI_OldKeyStore(int index) {
+  warnIfUnconverted();
+  return readLegacy(DataVIro81::inst().gei, index);
+}
+
+void DataVIro81Wrapper::setGEI_NotSave_OldKeyStore(int index, double num) {
+  warnIfUnconverted();
+  writeLegacy(DataVIro81::inst().gei, index, num);
+}
+
+int DataVIro81Wrapper::getBfo25_OldKeyStore(int index) {
+  warnIfUnconverted();
+  return readLegacy(DataVIro81::inst().bfo25, index);
+}
+
+void DataVIro81Wrapper::setBfo25_notSave_OldKeyStore(int index, int num) {
+  warnIfUnconverted();
+  writeLegacy(DataVIro81::inst().bfo25, index, num);
+}
+
+double DataVIro81Wrapper::getPto15_OldKeyStore(int index) {
+  warnIfUnconverted();
+  return readLegacy(DataVIro81::inst().pto15, index);
+}
+
+void DataVIro81Wrapper::setPto15notSave_OldKeyStore(int index, double num) {
+  writeLegacy(DataVIro81::inst().pto15, index, num);
+}
 
 }  // namespace quarvel

@@ -99,6 +99,37 @@ class DataVIro81Wrapper {
   // Requests a write of the cloud record at this frame's late update.
   static void Save();
 
+  // The same slots in the arrays of earlier versions. Those may be short: a slot that is not there reads as never set,
+  // and writing it does nothing.
+  static double getGEI_OldKeyStore(int index);
+  static void setGEI_NotSave_OldKeyStore(int index, double num);
+  static int getBfo25_OldKeyStore(int index);
+  static void setBfo25_notSave_OldKeyStore(int index, int num);
+  static double getPto15_OldKeyStore(int index);
+  static void setPto15notSave_OldKeyStore(int index, double num);
+
+  template <class T>
+  using OldGei = NamedCounter<T, getGEI_OldKeyStore, setGEI_NotSave_OldKeyStore>;
+  using OldBfo = NamedCounter<int, getBfo25_OldKeyStore, setBfo25_notSave_OldKeyStore>;
+  template <class T>
+  using OldPto = NamedCounter<T, getPto15_OldKeyStore, setPto15notSave_OldKeyStore>;
+
+  static constexpr OldGei<int> useCrystal_gei4_OldKeyStore{useCrystal_gei4.slot};
+  static constexpr OldGei<int> notBuyGetCrystal_gei5_OldKeyStore{notBuyGetCrystal_gei5.slot};
+  static constexpr OldGei<int> bestFloorSum_gei6_OldKeyStore{bestFloorSum_gei6.slot};
+  static constexpr OldGei<int> アイテム獲得最高階_gei15_OldKeyStore{アイテム獲得最高階_gei15.slot};
+  static constexpr OldGei<double> 敵死亡_gei16_OldKeyStore{敵死亡_gei16.slot};
+  static constexpr OldGei<double> 累計敵死亡_gei17_OldKeyStore{累計敵死亡_gei17.slot};
+  static constexpr OldGei<double> 敵作成_gei18_OldKeyStore{敵作成_gei18.slot};
+  static constexpr OldGei<double> 累計敵作成_gei19_OldKeyStore{累計敵作成_gei19.slot};
+  static constexpr OldBfo bestFloor_bfo0_OldKeyStore{bestFloor_bfo0.slot};
+  static constexpr OldBfo crystalBfo25_bfo4_OldKeyStore{crystalBfo25_bfo4.slot};
+  static constexpr OldBfo heroMakeSum_bfo5_OldKeyStore{heroMakeSum_bfo5.slot};
+  static constexpr OldPto<double> playTime_pto4_OldKeyStore{playTime_pto4.slot};
+  static constexpr OldPto<double> playTimeSum_pto5_OldKeyStore{playTimeSum_pto5.slot};
+  static constexpr OldPto<int> kidouTimes_pto6_OldKeyStore{kidouTimes_pto6.slot};
+  static constexpr OldPto<int> resetTimes_pto7_OldKeyStore{resetTimes_pto7.slot};
+
   // Fills the legacy counter arrays from the oldest saves, or with a new game's values. Once a run.
   static void dataLoad_dataRefactoring();
   static inline bool dataLoad_dataRefactoringOK = false;

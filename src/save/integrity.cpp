@@ -141,7 +141,7 @@ void keepRunning(WatchList& list, const char* objectName) {
 }
 
 int watchValue(std::unique_ptr<SecureExt> watcher) {
-  keepRunning(singleValues, "CH");
+  CheckHuseiTisaku::SetSingletonInst();
   watcher->UpdHash();
   return singleValues.watchers.emplace_back(std::move(watcher))->id;
 }
@@ -154,7 +154,7 @@ void refresh(CollectionSlot slot) {
 
 template <class Collection>
 void watchLevels(CollectionSlot slot, const Collection& (*read)(), Collection& (*write)(), int (*sum)()) {
-  keepRunning(collections, "CHA");
+  CheckHuseiTisakuApp::SetSingletonInst();
   collections.watchers.resize(kCollectionCount);
   collections.watchers[slot] = std::make_unique<SecureLevels<Collection>>(read, write, sum);
   refresh(slot);
@@ -171,6 +171,9 @@ void watchSkillLevels(CollectionSlot slot) {
 }
 
 }  // namespace
+
+void CheckHuseiTisaku::SetSingletonInst() { keepRunning(singleValues, "CH"); }
+void CheckHuseiTisakuApp::SetSingletonInst() { keepRunning(collections, "CHA"); }
 
 int CheckHuseiTisaku::CreateParameter(int (*valFunc)(), void (*setAct)(int, int)) {
   return watchValue(std::make_unique<SecureInt>(valFunc, setAct));

@@ -8,6 +8,9 @@ namespace quarvel {
 // Watches single values, from a scene object that it makes with its first watcher.
 class CheckHuseiTisaku {
  public:
+  // Makes that object unless it exists.
+  static void SetSingletonInst();
+
   // Starts watching a value as it is now and returns the watcher's id, which `setAct` is given along with the value
   // to put back. An int must match exactly; a double may drift within a narrow band.
   static int CreateParameter(int (*valFunc)(), void (*setAct)(int value, int id));
@@ -21,6 +24,9 @@ class CheckHuseiTisaku {
 // Watches the five collections of levels. Only their sums are compared, which keeps the check cheap.
 class CheckHuseiTisakuApp {
  public:
+  // Makes the scene object that checks them unless it exists.
+  static void SetSingletonInst();
+
   static void CreateGetItemLv();
   static void CreateSoldierLV();
   static void CreateHeroSkillLv();

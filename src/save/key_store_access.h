@@ -54,6 +54,17 @@ class KeyStoreVarIro {
   static constexpr auto& LoadIntArray_SaveV2に移行した関数 = LoadIntArray;
   static constexpr auto& LoadDoubleArray_SaveV2に移行した関数 = LoadDoubleArray;
   static constexpr auto& LoadStringArray_SaveV2に移行した関数 = LoadStringArray;
+  static int LoadIntTag_SaveV2に移行した関数(int init, int fileID, std::string_view key,
+                                             std::string_view addHeadName = {}) {
+    return LoadIntTag(init, fileID, key, addHeadName);
+  }
+  static constexpr auto& LoadStringTag_SaveV2に移行した関数 = LoadStringTag;
+  static constexpr auto& LoadIntArrayTag_SaveV2に移行した関数 = LoadIntArrayTag;
+  static constexpr auto& LoadDoubleArrayTag_SaveV2に移行した関数 = LoadDoubleArrayTag;
+  static std::vector<int> LoadListIntTag_SaveV2に移行した関数(int fileID, std::string_view key,
+                                                              std::string_view addHeadName = {}) {
+    return LoadListIntTag(fileID, key, addHeadName);
+  }
   // `errorInit` when the value exists but cannot be read.
   static double LoadDoubleIfErrorInit_SaveV2に移行した関数(double init, std::string_view key, double errorInit);
 };

@@ -156,6 +156,9 @@ class SaveDatMediator : public SaveDatMediatorExt {
   static void ChangeSaveV2_Sin50_37();
   static void ChangeSaveV2_SettingLange_No21();
   static void ChangeSaveV2_LVUPButtonType_No22();
+  // Earlier versions stored neither test flag, so both stay as they are.
+  static void ChangeSaveV2_IsTest_No23() {}
+  static void ChangeSaveV2_IsTestFirstCheck_No24() {}
 };
 
 }  // namespace quarvel

@@ -86,6 +86,8 @@ class SolSkillDataMana : public Component {
   void InitInst() { inst = this; }
   // Builds the catalogue unless that is done. Every lookup does so too.
   static void IsInit();
+  // Start-up's check of the tables. They are checked as they are built, so nothing is left for it.
+  static void Check() {}
 
   static const SolData& GetSolSkillData(int soldierID);
   static const SkillData& GetSolSkillData(int soldierID, int skillIndex) {

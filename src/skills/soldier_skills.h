@@ -55,6 +55,10 @@ class SoldierSkillMana : public Component {
   SoldierSkillMana();
   ~SoldierSkillMana() override;
 
+  // Their turn in the conversion of old saves. Those had no soldier skills, so it only notes that it has run.
+  static void dataLoad_dataRefactoring() { dataLoad_dataRefactoringOK = true; }
+  static inline bool dataLoad_dataRefactoringOK = false;
+
   // The effect templates, which the scene fills in, and their pools.
   const std::unique_ptr<SkillEffects> effects;
 

@@ -23,7 +23,7 @@ class Audio : public testing::Test {
 
   // The one source that is left after the fades.
   AudioSource& playFor(AudioManaBGM& music, const AudioClip& tune, double seconds) {
-    music.BGMStartFead(&tune, 0.3f, true);
+    music.BGMStartFead(&tune, 0.3f, 0, true, 1, 1, true);
     Application::runFor(seconds);
     EXPECT_EQ(playing().size(), 1u);
     return *playing().at(0);
@@ -37,7 +37,7 @@ class Audio : public testing::Test {
 TEST_F(Audio, ATuneGoesOnWhereItFadedOut) {
   AudioManaBGM music(parent, 0);
   EXPECT_FLOAT_EQ(playFor(music, day, 10).volume, 0.36f);
-  EXPECT_EQ(music.BGMStartFead(&day, 0.3f, true), nullptr);
+  EXPECT_EQ(music.BGMStartFead(&day, 0.3f, 0, true, 1, 1, true), nullptr);
   EXPECT_EQ(playFor(music, evening, 5).clip, &evening);
   EXPECT_NEAR(playFor(music, day, 1).time(), 11.26, 0.1);
 
@@ -48,7 +48,7 @@ TEST_F(Audio, ATuneGoesOnWhereItFadedOut) {
 TEST_F(Audio, ASwitchDuringACrossFadeLeavesOneTune) {
   AudioManaBGM music(parent, 0);
   playFor(music, day, 10);
-  music.BGMStartFead(&evening, 0.3f, true);
+  music.BGMStartFead(&evening, 0.3f, 0, true, 1, 1, true);
   Application::runFor(0.1);
   EXPECT_NEAR(playFor(music, day, 1).time(), 1, 0.1);
 }

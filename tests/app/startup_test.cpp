@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "app/error_popups.h"
 #include "app/last_network_time.h"
 #include "app/startup/sequence.h"
 #include "battle/main_game.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "platform/files.h"
+#include "platform/key_store.h"
+#include "save/mediator.h"
 #include "save/save_data.h"
 #include "save/save_registry.h"
 #include "support/game_fixture.h"
@@ -69,12 +71,40 @@ TEST_F(Startup, NearlyFullStorageWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(platform::dataFolder()));
 }
 
-TEST_F(Startup, TheStorageMessageCanBeDismissedInPlay) {
+TEST_F(Startup, AFailingStorageCheckKeepsNobodyOut) {
+  platform::device().freeBytes = []() -> std::int64_t { throw std::runtime_error("no answer"); };
+  expectedErrors = 1;
+  driver.run("wait-for 3 scene == title");
+}
+
+TEST_F(Startup, ADiskThatFillsInPlayIsReportedAtEverySaveAndKeepsTheLastOne) {
+  const auto save = [] {
+    SaveDatMediator::AddOrUseCry(1);
+    SaveDataOnCloud::mana().Save(DataSaveType::Fast);
+  };
   driver.run("start");
-  ErrorInfoPop::DiskFullError();
-  driver.run("wait 0.2\npress storage.close\nexpect-no-text storage");
-  ErrorInfoPop::DiskFullError();
-  driver.run("back\nexpect-no-text storage\nexpect-no-button quit.yes");
+  const auto lastGood = platform::readFile(SaveDataOnCloud::mana().sub.filePath);
+  ASSERT_TRUE(lastGood);
+  platform::setFileHook(
+      [](platform::FileOperation step, const auto&) { return step != platform::FileOperation::Write; });
+  save();
+  save();
+  driver.run("wait 0.2\nexpect-text storage\npress storage.close\nexpect-no-text storage");
+  save();
+  driver.run("expect-text storage\nback\nexpect-no-text storage\nexpect-no-button quit.yes");
+  driver.quit();
+  EXPECT_EQ(platform::readFile(SaveDataOnCloud::mana().sub.filePath), lastGood);
+}
+
+TEST_F(Startup, TheSaveOfAnEarlierVersionIsPlayedOn) {
+  platform::keystore::save("viroD7?tag=coinExp", std::vector<double>{1.5e15, 20, 36});
+  platform::keystore::save("viroD7?tag=heroSkillLV", std::vector{40});
+  platform::keystore::save("viroD7?tag=lvMy", std::vector{3, 2});
+  platform::keystore::save("bestFloor", 12);
+  platform::keystore::save("crystal", 77);
+  driver.run("start\nexpect hero_level == 40\nexpect soldier_levels.1 == 2\nexpect best_floor == 12");
+  EXPECT_EQ(SaveDatMediator::GetCry(), 77);
+  EXPECT_EQ(SaveDatMediator::GetReadCoin().sumKETA, 36);
 }
 
 TEST_F(Startup, TheTitleTuneGivesWayToTheDayTune) {

@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "foundation/touch.h"
+#include "save/save_registry.h"
 
 namespace quarvel {
 namespace {
@@ -50,8 +51,10 @@ TEST(FrameCallbacks, TheQuitFlagRisesAtShutDown) {
   LifeApp::SetSingletonInst();
   Application::frame();
   EXPECT_FALSE(LifeApp::IsQuit());
+  EXPECT_TRUE(SaveDataMana::IsAvailable());
   Application::shutDown();
   EXPECT_TRUE(LifeApp::IsQuit());
+  EXPECT_FALSE(SaveDataMana::IsAvailable());
 }
 
 TEST(Touch, ThePointerBeginsMovesAndEnds) {

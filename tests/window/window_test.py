@@ -90,6 +90,14 @@ class WindowTest(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE), 0)
 
+    def test_closing_the_terminal_is_a_clean_quit_and_verbose_lasts(self):
+        game = self.launch("--verbose")
+        self.until(lambda: any((self.home / "data").glob("v9387")), "the first save")
+        game.send_signal(signal.SIGHUP)
+        log = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0)
+        self.assertIn("InitInstMana.Init()", log)
+
     def test_a_bad_start_gives_one_line(self):
         self.assert_refused(self.launch("--nonsense"), "--nonsense")
         blind = {key: value for key, value in ENVIRONMENT.items() if not key.endswith("DISPLAY")}

@@ -54,7 +54,9 @@ void addBattleState(nlohmann::json& state, const GameScene& scene) {
   state["open_floors"] = EnemyFloorManager::ActiveFloorNumMax.GetValue();
   state["grown_floors"] = EnemyFloorManager::ActiveFloorNum_完全に表示された階.GetValue();
   state["sealed_floors"] = EnemyFloorManager::ActiveFloorNumMin.GetValue();
-  state["ranking_bonus"] = (EnemyFloorManager::GetRankingBonusCoin() - 1) * 100;
+  if (scene.residents->activeInHierarchy()) {  // It is read from the save, which start-up has loaded by then.
+    state["ranking_bonus"] = (EnemyFloorManager::GetRankingBonusCoin() - 1) * 100;
+  }
   state["camera_y"] = std::lround(scene.mainGame->gameCameraC->object().position().y);
 }
 

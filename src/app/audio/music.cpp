@@ -26,21 +26,24 @@ bool isSilenced() { return DebugCheckBox::inst().isDebugDisabledBGM; }
 AudioManaBGM::AudioManaBGM(GameObject& parent, int level)
     : sources_{&parent.addChild("BGM1").add<AudioSource>(), &parent.addChild("BGM2").add<AudioSource>()},
       maxVolume(kLevelVolumes[0]) {
-  for (AudioSource* source : sources_) source->loop = true;
   SetVolume(level);
 }
 
-AudioSource* AudioManaBGM::BGMStartFead(const AudioClip* startBGM, float feadTime, bool isTotyuKaraSaisei) {
+AudioSource* AudioManaBGM::BGMStartFead(const AudioClip* startBGM, float feadTime, float dlayTime, bool loop,
+                                        float volume, float pitch, bool isTotyuKaraSaisei) {
   if (startBGM == CurrentBgm) return nullptr;
   BGMStopFead();
   CurrentBgm = startBGM;
 
   currentAs = sources_[sources_[0]->isPlaying() ? 1 : 0];
   currentAs->clip = startBGM;
+  currentAs->loop = loop;
+  currentAs->pitch = pitch;
   currentAs->setTime(isTotyuKaraSaisei ? PlayTimeDict[startBGM] : 0);
-  currentAs->play();
+  currentAs->play(std::max(dlayTime, 0.0f));
   currentAs->volume = 0;
-  if (!isSilenced()) tweenVolume(*currentAs, maxVolume, feadTime);
+  lastVolume = volume;
+  if (!isSilenced()) tweenVolume(*currentAs, maxVolume * volume, feadTime);
   return currentAs;
 }
 
@@ -78,14 +81,14 @@ void AudioManaBGM::BGMFeedInFromOutClass() {
   // A tune that is on its way out is left to end.
   if (!CurrentBgm) return;
   killTweens(*currentAs);
-  tweenVolume(*currentAs, maxVolume, kVideoFade);
+  tweenVolume(*currentAs, maxVolume * lastVolume, kVideoFade);
 }
 
 void AudioManaBGM::SetVolume(int level) {
   if (level >= 0 && level < std::ssize(kLevelVolumes)) maxVolume = kLevelVolumes[level];
   for (AudioSource* source : sources_) {
     finishTweens(*source);
-    source->volume = isSilenced() ? 0 : maxVolume;
+    source->volume = isSilenced() ? 0 : maxVolume * lastVolume;
   }
 }
 
@@ -108,20 +111,18 @@ void AudioBGM::InstInit(SaveDatMediatorExt& mediator) {
   inst = this;
 }
 
+AudioSource* AudioBGM::play(const AudioClip* AudioBGM::*tune, bool resume) {
+  if (!inst) return nullptr;
+  return inst->_AudioManaBGM->BGMStartFead(inst->*tune, kFadeIn, /*dlayTime=*/0, /*loop=*/true, /*volume=*/1,
+                                           /*pitch=*/1, resume);
+}
+
 void AudioBGM::BGM_Title() {
-  if (!inst) return;
-  if (AudioSource* source = inst->_AudioManaBGM->BGMStartFead(inst->bgm_Title, kFadeIn, false)) {
-    source->setTime(kTitleTuneStart);
-  }
+  if (AudioSource* source = play(&AudioBGM::bgm_Title, false)) source->setTime(kTitleTuneStart);
 }
 
-void AudioBGM::BGM_B1() {
-  if (inst) inst->_AudioManaBGM->BGMStartFead(inst->bgm_B1, kFadeIn, true);
-}
-
-void AudioBGM::BGM_B2() {
-  if (inst) inst->_AudioManaBGM->BGMStartFead(inst->bgm_B2, kFadeIn, true);
-}
+void AudioBGM::BGM_B1() { play(&AudioBGM::bgm_B1, true); }
+void AudioBGM::BGM_B2() { play(&AudioBGM::bgm_B2, true); }
 
 void AudioBGM::BGM_BGMStopFead() {
   if (inst) inst->_AudioManaBGM->BGMStopFead();

@@ -20,7 +20,8 @@ class AudioManaBGM {
 
   // Cross-fades ("fead") to a tune, from its remembered position if `isTotyuKaraSaisei`. Gives the source that plays
   // it, or null when it is the current tune already.
-  AudioSource* BGMStartFead(const AudioClip* startBGM, float feadTime, bool isTotyuKaraSaisei);
+  AudioSource* BGMStartFead(const AudioClip* startBGM, float feadTime, float dlayTime, bool loop, float volume,
+                            float pitch, bool isTotyuKaraSaisei);
   void BGMStopFead();
   // Around a video: the tune goes on silently, and comes back.
   void BGMFeedOutFromOutClass(bool fast);
@@ -35,7 +36,8 @@ class AudioManaBGM {
   AudioSource* currentAs = nullptr;
   const AudioClip* CurrentBgm = nullptr;
   std::map<const AudioClip*, float> PlayTimeDict;  // seconds into each tune
-  float maxVolume;
+  float maxVolume;                                 // of the music level
+  float lastVolume = 0;                            // of the last tune started, relative to that
 };
 
 // The scene's music component. Until start-up has made its player, every call does nothing.
@@ -67,6 +69,10 @@ class AudioBGM : public AudioBGMExt {
   static void BGM_BGMStopFead();
   // The day and evening tunes will start from their beginnings.
   static void BGM_途中再生全部初期化();
+
+ private:
+  // Null when nothing new was started.
+  static AudioSource* play(const AudioClip* AudioBGM::*tune, bool resume);
 };
 
 // Picks the battle's tune by the camera's height, and plays the reset jingle.

@@ -87,7 +87,9 @@ Task<> StaticSceneInitMana::runSteps() {
   co_await breathe();
   DebugCheckBox::Init();
   co_await breathe();
-  if (!hasRoomToSave()) co_return;
+  bool hasRoom = true;  // A check that fails must not keep the player out.
+  runGuarded([&] { hasRoom = hasRoomToSave(); });
+  if (!hasRoom) co_return;
   co_await breathe();
   co_await loadSaves();
   co_await breathe();
@@ -142,6 +144,7 @@ Task<> StaticSceneInitMana::loadGameData() {
   Log("3.ゲームデータ関係読込開始(システム関係読込完了)");
   ItemFuncExtends::Check();
   SolSkillDataMana::IsInit();
+  SolSkillDataMana::Check();
   IsSystemComp = true;
   for (GameDataExt* entry : gameDataList) co_await entry->Init();
 }

@@ -52,7 +52,7 @@ Task<> FirstLoad::prepare() {
        waited += Time::deltaTime()) {
     co_await nextFrame();
   }
-  ServerInfo::Send(mainC);
+  runGuarded([this] { ServerInfo::Send(mainC); });  // The game can be played without it.
 
   try {
     co_await seconds(kPauseBeforeLoading);

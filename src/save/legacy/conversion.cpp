@@ -7,6 +7,7 @@
 #include "engine/frame_time.h"
 #include "save/app_version.h"
 #include "save/legacy/plain_values.h"
+#include "skills/soldier_skills.h"
 
 namespace quarvel {
 
@@ -18,6 +19,7 @@ static_assert(AppSystemDataInit::AppVerStr == MainParameMana::currentVar &&
 void SaveDataVIroMana::Init() {
   kuesutoMana->dataLoad_dataRefactoring();
   parameMana->dataLoad_dataRefactoring();
+  SoldierSkillMana::dataLoad_dataRefactoring();
   convertPlainValues();
   dataLoad_dataRefactoringOK = true;
 }

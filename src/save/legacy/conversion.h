@@ -32,4 +32,7 @@ class SaveDataVIroMana : public Component {
   float ItemFuncInitTimer = 1.0f;
 };
 
+// Marks the place of the legacy saves in a scene. It has no behaviour: the records load themselves on first use.
+class OldSaveMana : public Component {};
+
 }  // namespace quarvel

@@ -106,6 +106,7 @@ DataVIroIranai::DataVIroIranai() {
   constexpr std::string_view kFolder = "irana/";
   LVUPButtonType = Store::LoadIntTag(0, kFile, "LVUPButtonType", kFolder);
   FloorTime = Store::LoadListIntTag(kFile, "FloorTime", kFolder);
+  LoadOn = true;
 }
 
 }  // namespace quarvel

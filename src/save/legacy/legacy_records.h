@@ -73,6 +73,13 @@ class DataVIro81 {
   // Whether start-up has loaded it yet; unlike `inst`, this loads nothing.
   static bool exists() { return exists_; }
 
+  const std::string& UUID_r() const { return UUID; }
+  void UUID_w(std::string value) { UUID = std::move(value); }
+  const std::string& PlayFabID_r() const { return PlayFabID; }
+  void PlayFabID_w(std::string value) { PlayFabID = std::move(value); }
+  const std::string& versionStr_r() const { return versionStr; }
+  void versionStr_w(std::string value) { versionStr = std::move(value); }
+
   std::vector<double> gei;
   std::vector<int> bfo25;
   std::vector<double> pto15;
@@ -91,6 +98,7 @@ class DataVIro81 {
 class DataVIroIranai {
  public:
   static DataVIroIranai& Inst();
+  static inline bool LoadOn = false;  // It has been loaded.
 
   int LVUPButtonType = 0;
   std::vector<int> FloorTime;

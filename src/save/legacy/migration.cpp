@@ -97,14 +97,14 @@ void SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化() {
 
 void SaveDatMediator::ChangeSaveV2_VerList_11() {
   std::vector<int> versions;
-  for (const auto piece : std::views::split(DataVIro81::inst().versionStr, ',')) {
+  for (const auto piece : std::views::split(DataVIro81::inst().versionStr_r(), ',')) {
     if (const auto version = parseVersion({piece.begin(), piece.end()})) versions.push_back(*version);
   }
   cloud().VerList = versions;
 }
 
-void SaveDatMediator::ChangeSaveV2_UUID_12() { cloud().UUID = DataVIro81::inst().UUID; }
-void SaveDatMediator::ChangeSaveV2_PlayFabID_13() { cloud().PlayFabID = DataVIro81::inst().PlayFabID; }
+void SaveDatMediator::ChangeSaveV2_UUID_12() { cloud().UUID = DataVIro81::inst().UUID_r(); }
+void SaveDatMediator::ChangeSaveV2_PlayFabID_13() { cloud().PlayFabID = DataVIro81::inst().PlayFabID_r(); }
 
 void SaveDatMediator::ChangeSaveV2_GuildBousiQuest_14() {
   GuildBousiQuest quest;

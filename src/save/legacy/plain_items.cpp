@@ -99,24 +99,6 @@ void hukugen(const std::vector<int>& order, std::vector<int>& levels) {
   if (raised) capLevels(levels, ItemDataMana::GetItemData_DO_A(), 0);
 }
 
-void convertItems(DataVIro73& legacy) {
-  std::vector<int> order = KeyStoreVarIro::LoadIntArray(kItemSlots, "getItemID");
-  if (!anyNonZero(order)) std::ranges::fill(order, kUnusedSlot);
-
-  std::vector<int> levels = loadLevels("itemIDLV");
-  const std::vector<int> secondLevels = loadLevels("itemIDLVB");
-  if (anyNonZero(levels) || anyNonZero(secondLevels)) {
-    constexpr int kSecondCopyAllowance = 2;
-    capLevels(levels, ItemDataMana::GetItemData_DO_MaxA(), 0);
-    raiseLevels(levels, secondLevels);
-    capLevels(levels, ItemDataMana::GetItemData_DO_MaxA(), kSecondCopyAllowance);
-  }
-  hukugen(order, levels);
-
-  legacy.itemID = order;
-  legacy.itemLV = levels;
-}
-
 void convertChests(DataVIro73& legacy) {
   constexpr std::string_view kKey = "notGetItemData";
   if (!KeyStoreSousa::FileCheck(kKey)) return;
@@ -129,11 +111,31 @@ void convertChests(DataVIro73& legacy) {
 
 }  // namespace
 
+// Reads the order and both stored copies of the levels, and merges those.
+void ItemDataVarChange::qorAwake() {
+  getItemID = KeyStoreVarIro::LoadIntArray(kItemSlots, "getItemID");
+  if (!anyNonZero(getItemID)) std::ranges::fill(getItemID, kUnusedSlot);
+
+  itemIDLV = loadLevels("itemIDLV");
+  const std::vector<int> secondLevels = loadLevels("itemIDLVB");
+  if (anyNonZero(itemIDLV) || anyNonZero(secondLevels)) {
+    constexpr int kSecondCopyAllowance = 2;
+    capLevels(itemIDLV, ItemDataMana::GetItemData_DO_MaxA(), 0);
+    raiseLevels(itemIDLV, secondLevels);
+    capLevels(itemIDLV, ItemDataMana::GetItemData_DO_MaxA(), kSecondCopyAllowance);
+  }
+  hukugen(getItemID, itemIDLV);
+}
+
 void ItemDataVarChange::dataLoad_dataRefactoring() {
   if (std::exchange(dataLoad_dataRefactoringOK, true)) return;
   const SaveV2Data_OnCloud& record = SaveDataOnCloud::GetInst_ValChangeOF();
   DataVIro73& legacy = DataVIro73::inst();
-  if (!record.ItemLv && sum(legacy.itemLV) == 0) convertItems(legacy);
+  if (!record.ItemLv && sum(legacy.itemLV) == 0) {
+    qorAwake();
+    legacy.itemID = getItemIDA();
+    legacy.itemLV = getItemLVA();
+  }
   if (!record.NotGetItemStack) convertChests(legacy);
 }
 

@@ -67,51 +67,43 @@ void chooseCounterArrays(DataVIro81& legacy) {
   }
 }
 
-template <class T>
-bool isUnset(const std::vector<T>& slots, int slot) {
-  return slot < std::ssize(slots) && counterToInt(slots[slot]) == kUnsetCounter;
+bool isUnset(const auto& counter) { return counterToInt(counter()) == kUnsetCounter; }
+
+void fillInt(const auto& counter, std::string_view key, int fallback = 0) {
+  if (isUnset(counter)) counter(Store::LoadInt(fallback, key));
 }
 
-template <class T>
-void fillInt(std::vector<T>& slots, int slot, std::string_view key, int fallback = 0) {
-  if (isUnset(slots, slot)) slots[slot] = Store::LoadInt(fallback, key);
+void fillFloat(const auto& counter, std::string_view key) {
+  if (isUnset(counter)) counter(Store::LoadFloat(0, key));
 }
 
-void fillFloat(std::vector<double>& slots, int slot, std::string_view key) {
-  if (isUnset(slots, slot)) slots[slot] = Store::LoadFloat(0, key);
+void fillGei() {
+  const auto& bestFloorEver = Counters::bestFloorSum_gei6_OldKeyStore;
+  fillInt(Counters::useCrystal_gei4_OldKeyStore, "useCrystal");
+  fillInt(bestFloorEver, "bestFloorSum", 1);
+  bestFloorEver(std::max(bestFloorEver(), Counters::bestFloor_bfo0_OldKeyStore()));
+  fillInt(Counters::notBuyGetCrystal_gei5_OldKeyStore, "notBuyGetCrystal");
+  fillInt(Counters::アイテム獲得最高階_gei15_OldKeyStore, "bestDropGetFloor");
+
+  if (!isUnset(Counters::敵死亡_gei16_OldKeyStore)) return;
+  const std::vector<double> enemies = Store::LoadDoubleArray(4, "eneD");
+  Counters::敵死亡_gei16_OldKeyStore(enemies[0]);
+  Counters::累計敵死亡_gei17_OldKeyStore(enemies[1]);
+  Counters::敵作成_gei18_OldKeyStore(enemies[2]);
+  Counters::累計敵作成_gei19_OldKeyStore(enemies[3]);
 }
 
-void fillGei(std::vector<double>& gei, const std::vector<int>& bfo25) {
-  constexpr int kBestFloorEver = Counters::bestFloorSum_gei6.slot;
-  fillInt(gei, Counters::useCrystal_gei4.slot, "useCrystal");
-  fillInt(gei, kBestFloorEver, "bestFloorSum", 1);
-  if (kBestFloorEver < std::ssize(gei) && !bfo25.empty()) {
-    gei[kBestFloorEver] = std::max<double>(gei[kBestFloorEver], bfo25[Counters::bestFloor_bfo0.slot]);
-  }
-  fillInt(gei, Counters::notBuyGetCrystal_gei5.slot, "notBuyGetCrystal");
-  fillInt(gei, Counters::アイテム獲得最高階_gei15.slot, "bestDropGetFloor");
-
-  // Enemies killed and created, in the run and before it.
-  constexpr int kFirstEnemySlot = Counters::敵死亡_gei16.slot;
-  constexpr int kEnemySlots = 4;
-  if (isUnset(gei, kFirstEnemySlot)) {
-    std::copy_n(Store::LoadDoubleArray(kEnemySlots, "eneD").begin(),
-                std::min<std::ptrdiff_t>(kEnemySlots, std::ssize(gei) - kFirstEnemySlot),
-                gei.begin() + kFirstEnemySlot);
-  }
-}
-
-void fillCounterSlots(DataVIro81& legacy) {
-  if (!cloud().gei) fillGei(legacy.gei, legacy.bfo25);
+void fillCounterSlots() {
+  if (!cloud().gei) fillGei();
   if (!cloud().bfo25) {
-    fillInt(legacy.bfo25, Counters::crystalBfo25_bfo4.slot, "crystal");
-    fillInt(legacy.bfo25, Counters::heroMakeSum_bfo5.slot, "heroMakeSum");
+    fillInt(Counters::crystalBfo25_bfo4_OldKeyStore, "crystal");
+    fillInt(Counters::heroMakeSum_bfo5_OldKeyStore, "heroMakeSum");
   }
   if (!cloud().pto15) {
-    fillFloat(legacy.pto15, Counters::playTime_pto4.slot, "playTime");
-    fillFloat(legacy.pto15, Counters::playTimeSum_pto5.slot, "playTimeSum");
-    fillInt(legacy.pto15, Counters::kidouTimes_pto6.slot, "kidouTimes");
-    fillInt(legacy.pto15, Counters::resetTimes_pto7.slot, "resetTimes");
+    fillFloat(Counters::playTime_pto4_OldKeyStore, "playTime");
+    fillFloat(Counters::playTimeSum_pto5_OldKeyStore, "playTimeSum");
+    fillInt(Counters::kidouTimes_pto6_OldKeyStore, "kidouTimes");
+    fillInt(Counters::resetTimes_pto7_OldKeyStore, "resetTimes");
   }
 }
 
@@ -152,8 +144,8 @@ void DataVIro81Wrapper::dataLoad_dataRefactoring() {
   if (std::exchange(dataLoad_dataRefactoringOK, true)) return;
   DataVIro81& legacy = DataVIro81::inst();
   chooseCounterArrays(legacy);
-  fillCounterSlots(legacy);
-  if (!cloud().VerList && legacy.versionStr.empty()) legacy.versionStr = plainVersionText();
+  fillCounterSlots();
+  if (!cloud().VerList && legacy.versionStr_r().empty()) legacy.versionStr_w(plainVersionText());
 
   const bool migrated = cloud().VerList && cloud().gei && cloud().bfo25 && cloud().pto15;
   if (migrated && addCode(kCountersDeleted)) {
