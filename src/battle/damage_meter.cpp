@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "battle/knees.h"
 #include "battle/units/unit_manager.h"
 #include "engine/lasting.h"
+#include "foundation/knees.h"
 #include "save/save_data.h"
 
 namespace quarvel {
@@ -41,6 +41,8 @@ struct Meter {
   std::array<Ring, 3> damageTimes;  // by DamageType
   int damageIndex = 0;
   float damageIndexTime = 0;
+  BigDoubleQOR singleSkillSum;
+  BigDoubleQOR areaSkillSum;
   Reading plain;
   Reading skill;
   BigDoubleQOR bestPlain;
@@ -90,7 +92,9 @@ void DamageAveMana::UPD(float dtime) {
 void DamageAveMana::NextDamageIndex() {
   Meter& state = meter();
   state.plain.take(closeSlot(DamageType::通常攻撃));
-  state.skill.take(closeSlot(DamageType::スキル単体攻撃).plu(closeSlot(DamageType::スキル全体攻撃)));
+  state.singleSkillSum = closeSlot(DamageType::スキル単体攻撃);
+  state.areaSkillSum = closeSlot(DamageType::スキル全体攻撃);
+  state.skill.take(BigDoubleQOR(state.singleSkillSum).plu(state.areaSkillSum));
   state.damageIndex = (state.damageIndex + 1) % DamageIndexMax;
 
   raiseTo(state.bestPlain, state.plain.sum);
@@ -115,6 +119,8 @@ void DamageAveMana::GameReset() {
 }
 
 const BigDoubleQOR& DamageAveMana::damageAve_＿＿＿通常攻撃() { return meter().plain.sum; }
+const BigDoubleQOR& DamageAveMana::damageAve_スキル単体攻撃() { return meter().singleSkillSum; }
+const BigDoubleQOR& DamageAveMana::damageAve_スキル全体攻撃() { return meter().areaSkillSum; }
 const BigDoubleQOR& DamageAveMana::damageAve_＿＿スキル攻撃() { return meter().skill.sum; }
 const BigDoubleQOR& DamageAveMana::damageAve_＿＿＿通常攻撃_表示用() { return meter().plain.shown; }
 const BigDoubleQOR& DamageAveMana::damageAve_＿＿スキル攻撃_表示用() { return meter().skill.shown; }

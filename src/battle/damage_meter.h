@@ -20,8 +20,10 @@ class DamageAveMana {
   static void NextDamageIndex();
   static void GameReset();
 
-  // The five-second sums of plain hits and of skills.
+  // The five-second sums of each type, and of both types of skill together.
   static const BigDoubleQOR& damageAve_＿＿＿通常攻撃();
+  static const BigDoubleQOR& damageAve_スキル単体攻撃();
+  static const BigDoubleQOR& damageAve_スキル全体攻撃();
   static const BigDoubleQOR& damageAve_＿＿スキル攻撃();
   // The same for display (表示用): a peak fades out over 1.2 s.
   static const BigDoubleQOR& damageAve_＿＿＿通常攻撃_表示用();

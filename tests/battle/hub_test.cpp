@@ -1,5 +1,5 @@
-#include "battle/battle_fixture.h"
 #include "economy/hub.h"
+#include "battle/battle_fixture.h"
 #include "economy/items/item_service.h"
 #include "economy/ranking/timed_battle.h"
 
@@ -92,6 +92,20 @@ TEST_F(Taps, SummonSeveralHeroesWithTheSpear) {
   ASSERT_GT(extra, 0);
   tapWorld({0, 60});
   EXPECT_EQ(units().heroTimes, 1 + extra);
+}
+
+TEST_F(Taps, BringSevenHeroesAtMostAndOneForAnImpossibleSpear) {
+  startAt(1);
+  driver.run("give hero-skill 1 10");
+  for (const auto& [spear, heroes] : {std::pair{7, 7}, std::pair{8, 1}}) {
+    // Only bonus levels lift the spear past its maximum.
+    cloud().Gaibu_ItemPlusData = {{ItemID::i26ゲイボルグ, spear}};
+    ASSERT_EQ(KakeraParameMane::GetPara1(ItemID::i26ゲイボルグ), spear);
+    game().updateItem();
+    const int before = Counters::heroMakeSum_bfo5();
+    tapWorld({0, 60});
+    EXPECT_EQ(Counters::heroMakeSum_bfo5() - before, heroes);
+  }
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "battle/effects/effects.h"
 #include "battle/effects/flip_book.h"
 #include "battle/effects/flying_rewards.h"
+#include "battle/effects/guild_hat.h"
 #include "economy/hub.h"
 #include "engine/application.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 
 namespace quarvel {
 namespace {
@@ -176,6 +178,52 @@ TEST_F(View, ASpriteIsFittedToTheEdges) {
   eye.setLocalY(300);
   cover.SetPos();
   EXPECT_NEAR(cover.sr->bounds().center().y, 300, 1e-3);
+}
+
+TEST_F(View, ARectangleIsLaidOverASprite) {
+  Sprite sprite;
+  sprite.size = {100, 50};
+  GameObject& picture = Scene::root().addChild("picture");
+  picture.setLocalPosition({30, 40});
+  picture.setLocalScale(3);
+  GameObject& cover = Scene::root().addChild("cover");
+  cover.setLocalScale(2);
+  auto& copier = cover.add<RTFSpriteSetXYWH>();
+  copier.targetSR = &picture.add<SpriteRenderer>(&sprite);
+  copier.receiveRTF = &cover.rect();
+  cover.rect().setSizeDelta({10, 10});
+
+  copier.setW = true;
+  copier.Set();
+  EXPECT_EQ(cover.position(), Vec2(30, 40));
+  EXPECT_EQ(cover.rect().size(), Vec2(150, 10));
+  copier.setH = true;
+  copier.Set();
+  EXPECT_EQ(cover.rect().size(), Vec2(150, 75));
+}
+
+TEST_F(View, TheHatOfAVeteranQuestFlickersLateInItsDescent) {
+  startAt(1);
+  driver.run("give item 39 1\ngive item 54 1");
+  Counters::bestFloor_bfo0(100);
+  Random::setSource([] { return 0.0; });
+  game().mainParaMana->start2GameReset();
+  Random::setSource({});
+
+  const auto hatsWithin = [&](int frames) {
+    std::set<std::string> seen;
+    for (int frame = 0; frame < frames; ++frame) {
+      driver.frame();
+      seen.insert(GameCamera::inst->resetAnime->girudoBousiObj->sr->sprite()->name);
+    }
+    return seen.size();
+  };
+  EXPECT_EQ(hatsWithin(120), 1u);
+  EXPECT_EQ(hatsWithin(180), 2u);
+  driver.wait(1.2);
+  EXPECT_EQ(drawn("effects/hat_"), std::vector<std::string>{"veteran"});
+  driver.run("wait-for-button 3 popup.button1\npress popup.button1\nexpect quest == 2");
+  EXPECT_TRUE(drawn("effects/hat_").empty());
 }
 
 }  // namespace

@@ -128,6 +128,16 @@ TEST_F(NewDungeon, TheFirstQuestRunsTenMinutesAndPaysItsGoalsOnce) {
   driver.run("expect-no-button event.quest\nexpect-no-button popup.button1");
 }
 
+TEST_F(NewDungeon, AQuestWhoseEveryGoalIsReachedPaysThemAll) {
+  driver.run("give item 39 1");
+  DataVIro81Wrapper::bestFloor_bfo0(100);
+  game().mainParaMana->start2GameReset();
+  driver.run("wait-for-button 20 popup.button1\npress popup.button1");
+  storeGoals(quest(), std::vector<QuestGoal>(kQuestGoals, {.floor = 1, .crystals = 2, .chests = 1, .chestFloor = 300}));
+  driver.run("wait 1\npress event.quest\nwait 1\naway 600\nwait-for 2 quest == 0");
+  driver.run("expect crystals == 100\nexpect red_chests == 50");
+}
+
 TEST_F(NewDungeon, SettingTheClockBackEndsAQuest) {
   driver.run("give item 39 1");
   DataVIro81Wrapper::bestFloor_bfo0(100);

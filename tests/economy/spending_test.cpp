@@ -5,9 +5,11 @@
 #include "economy/hub.h"
 #include "economy/shop.h"
 #include "economy/upgrades/upgrades.h"
+#include "foundation/ids.h"
 #include "save/mediator.h"
 #include "save/save_data.h"
 #include "skills/player_skills.h"
+#include "skills/skill_table.h"
 #include "support/progression_fixture.h"
 
 namespace quarvel {
@@ -56,6 +58,15 @@ TEST_F(Upgrades, PricesAndPreviewsFollowTheItems) {
   EXPECT_NEAR(upgrades().getSkillParame(kEntryHero)->coinNextCost.getDouble(), 0.8 * price, 1);
   EXPECT_GT(upgrades().GetHeroLVStatPlusLV1().atk, upgrades().GetHeroLVStat().atk);
   EXPECT_GT(upgrades().GetMyLVStatPlusLV1(0).atk, upgrades().GetMyLVStat(0).atk);
+}
+
+TEST_F(Upgrades, ANewKindsSkillsReachTheOthersAtOnce) {
+  driver.run("give soldier 0 10\ngive coins 1e300");
+  SolSkillDataMana::GetSolSkillData(SoldierID::i02忍者, SolSkillName::秘伝の述＿＿＿)
+      ->AddCurrentSkillLV(1, SaveDatMediator::AddSolSkillType::Aoi);
+  const BigDoubleQOR before = upgrades().GetMyLVStat(0).atk;
+  ASSERT_TRUE(upgrades().LvUps_My(SoldierID::i02忍者, 1));
+  EXPECT_GT(upgrades().GetMyLVStat(0).atk, before);
 }
 
 TEST_F(Upgrades, RewardChestsComeFromFifthFloorsWellBelowTheTop) {
@@ -115,6 +126,12 @@ TEST_F(Shop, SellsCoinsAndFairies) {
 
   SaveDataOnCloud::GetInst_ValChangeOF().Gaibu_ItemPlusData = {{{68, 40}}};
   EXPECT_EQ(game().mainParaMana->shopParameMane->getData(ShopParame::ShopParaType::妖精LV2召喚).daiyaCost, 0);
+}
+
+TEST_F(Shop, NeverPaysThePlayerForFairies) {
+  SaveDataOnCloud::GetInst_ValChangeON().Gaibu_ItemPlusData = {{ItemID::i68小さな羽根, 1000}};
+  EXPECT_EQ(spend(fairies(2)), 0);
+  EXPECT_TRUE(game().myMana->IsDowahuLV2());
 }
 
 TEST_F(Shop, RecoversASkillThatNeedsIt) {

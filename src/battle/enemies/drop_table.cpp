@@ -5,12 +5,12 @@
 #include <span>
 
 #include "battle/enemies/enemy_manager.h"
-#include "battle/knees.h"
 #include "economy/hub.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_service.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
+#include "foundation/knees.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 
@@ -38,10 +38,10 @@ constexpr Choice kModest[] = {{0.15f, {79}},     {0.3f, {59}},      {0.45f, {49}
 constexpr Choice kMeagre[] = {{0.1f, {79}}, {0.2f, {59}}, {0.3f, {49}}, {0.4f, {69}}};
 
 constexpr Knee<double> kLuckKnees[] = {{0.1f, 0.5, 0.05f}, {0.2f, 0.5, 0.1f}, {0.3f, 0.5, 0.15f}, {0.4f, 0.5, 0.2f}};
-constexpr Knee<double> kChanceKnees[] = {{0.1, 0.8, 0.02},   {0.15, 0.7, 0.045}, {0.2, 0.7, 0.06},   {0.25, 0.7, 0.075},
-                                 {0.3, 0.6, 0.12},   {0.35, 0.6, 0.12},  {0.37, 0.5, 0.185}, {0.38, 0.5, 0.19},
-                                 {0.4, 0.5, 0.2},    {0.41, 0.4, 0.246}, {0.42, 0.4, 0.252}, {0.43, 0.4, 0.258},
-                                 {0.44, 0.0, 0.44}};
+constexpr Knee<double> kChanceKnees[] = {{0.1, 0.8, 0.02}, {0.15, 0.7, 0.045}, {0.2, 0.7, 0.06},   {0.25, 0.7, 0.075},
+                                         {0.3, 0.6, 0.12}, {0.35, 0.6, 0.12},  {0.37, 0.5, 0.185}, {0.38, 0.5, 0.19},
+                                         {0.4, 0.5, 0.2},  {0.41, 0.4, 0.246}, {0.42, 0.4, 0.252}, {0.43, 0.4, 0.258},
+                                         {0.44, 0.0, 0.44}};
 
 constexpr int kFirstRolledFloor = 200;
 constexpr int kLastRolledFloor = 2600;
@@ -235,7 +235,8 @@ std::map<int, int> EnemyFloorManager::GetEnemyDropItem(double item23ParaVal, int
 }
 
 void EnemyFloorManager::ReInitEnemyDropItemInfo(bool saveON) {
-  const DropTable table = GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿), DataVIro81Wrapper::resetTimes_pto7());
+  const DropTable table =
+      GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿), DataVIro81Wrapper::resetTimes_pto7());
   trace("z7");
   IntMap& stored = *SaveDataOnCloud::GetInst_ValChangeON().EnemyDropItem;
   stored.clear();

@@ -3,13 +3,13 @@
 #include "battle/camera/game_camera.h"
 #include "battle/effects/effects.h"
 #include "battle/enemies/enemy_manager.h"
-#include "battle/knees.h"
 #include "battle/main_game.h"
 #include "battle/sprites/enemy_sprites.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/knees.h"
 #include "foundation/scene_tools.h"
 
 namespace quarvel {

@@ -54,14 +54,18 @@ void EnemyGraMane::assignFloors() {
 const Sprite* EnemyGraMane::getSprite(int floor, int eneNum) {
   const int r = monListIDFromFloor.at(floor / kGroupFloors);
   const DataEnemy::Param& row = dataEnemy.param[r];
-  Pictures& pictures = pictures_[r];
+  const Pictures& pictures = pictures_[r];
   if (isFifthFloor(floor) && row.Mode != "big") {
     return pictures.bosses[row.Mode == "rb" ? Random::range(0, row.b) : std::max(0, row.b - 1 - eneNum)];
   }
 
   const int i = Random::range(0, row.a);
-  if (!pictures.ordinary[i]) pictures.ordinary[i] = Sprite::get(fmt::format("{}/{}", row.Sprites, i));
+  if (!pictures.ordinary[i]) setSprite(r, i);
   return pictures.ordinary[i];
+}
+
+void EnemyGraMane::setSprite(int mlID, int r) {
+  pictures_[mlID].ordinary[r] = Sprite::get(fmt::format("{}/{}", dataEnemy.param[mlID].Sprites, r));
 }
 
 }  // namespace quarvel

@@ -30,6 +30,8 @@ class EnemyGraMane : public Component {
 
   void start() override;
   void assignFloors();
+  // Loads ordinary picture `r` of row `mlID`.
+  void setSprite(int mlID, int r);
 
   std::array<int, 600> monListIDFromFloor{};  // the row of each group of five floors
   std::vector<Pictures> pictures_;            // by row

@@ -124,7 +124,7 @@ void My::resetMotion() {
   deadTime = deadColorUpdTime = 0;
   skillDoping = false;
   skillDopingSpeedBairitu = 1;
-  animeMode = Anime::Walking;
+  SetAnimeLeft();
   animeTime = 0;
   tempAnimeGra = -1;
   parentPos = Vec2(0);
@@ -157,6 +157,15 @@ void My::ReInit兵士スキル(CreateReason createReason) {
   speedUpWithEnemy = Skills::Is兵士スキル_汎用_突撃_GetVal(*this);
 }
 
+void My::Upd兵士スキル(float delate) {
+  if (_Data_MakensiHikarinoKen) _Data_MakensiHikarinoKen->UPD(*this, delate);
+}
+
+void My::DeleteUnit兵士スキル() {
+  _Data_MakensiHikarinoKen.reset();
+  speedUpWithEnemy.reset();
+}
+
 void My::DeleteUnit() {
   if (!isOn) return;
   isDead = true;
@@ -165,8 +174,7 @@ void My::DeleteUnit() {
 }
 
 void My::GameReset() {
-  _Data_MakensiHikarinoKen.reset();
-  speedUpWithEnemy.reset();
+  DeleteUnit兵士スキル();
   isOn = false;
   object().setActive(false);
 }

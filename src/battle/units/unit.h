@@ -28,10 +28,10 @@ enum class CreateReason {
 class My : public Component {
  public:
   enum class UnitType {
-    勇者,  // hero
-    兵士,  // soldier
-    妖精LV1,
-    妖精LV2,       // fairies
+    勇者,          // hero
+    兵士,          // soldier
+    妖精LV1,       // fairy
+    妖精LV2,       // great fairy
     バーサーカー,  // berserker
     魔神,          // demon
   };
@@ -105,6 +105,10 @@ class My : public Component {
 
   void SetSpeed();
   void SetJump(float x, float y, float time);
+  void SetAnimeLeft() { animeMode = Anime::Walking; }
+  void SetAnimeUp() { animeMode = Anime::Climbing; }
+  void SetAnimeBack() { animeMode = Anime::KnockedBack; }
+  void SetAnimeDead() { animeMode = Anime::Dying; }
   // Warps to the next floor, beside its first enemy.
   void ActWarpOnEnemy();
   // "Has slipped through to where it may not go": removes such a unit and says so.
@@ -141,7 +145,10 @@ class My : public Component {
 
   void takeKindValues(const dataMyPrame& param, UnitType unitType);
   void resetMotion();
+  // What soldier skills (兵士スキル) add to the start of a life, to each update and to its end.
   void ReInit兵士スキル(CreateReason createReason);
+  void Upd兵士スキル(float delate);
+  void DeleteUnit兵士スキル();
   // The strikes on appearing and at the end of the stairs. True when a skill answered, even with no target.
   bool SkillHatudouTimingu_出現時と階段終了時();
 

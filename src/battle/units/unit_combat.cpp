@@ -161,7 +161,7 @@ void My::ActDamage(const BigDoubleQOR& damage, Enemy& enemy) {
   if (isDead) return;
   const float reach = Random::range(0.8f, 1.25f);
   SetJump(static_cast<float>(-muki) * 76 * reach, 27 + 3 * Random::value(), jumpSeconds(reach, 0.43f));
-  animeMode = Anime::KnockedBack;
+  SetAnimeBack();
 }
 
 void My::ActDamage_EnemyDead(const BigDoubleQOR& damage, Enemy& enemy) {
@@ -173,8 +173,8 @@ void My::ActDamage_EnemyDead(const BigDoubleQOR& damage, Enemy& enemy) {
     tempSpeed = std::min(tempSpeedMax_魔神用変数, tempSpeed * (1 + MyManager::item60MazinnoKamen) + 0.1f);
     SetSpeed();
   }
-  if (enemy.isFloorBoss && (Random::value() < itemWarpOnEnemyKakuritu ||
-                            (is変身_黒騎士影の力 && Random::value() < kShadowWarpChance))) {
+  if (enemy.isFloorBoss &&
+      (Random::value() < itemWarpOnEnemyKakuritu || (is変身_黒騎士影の力 && Random::value() < kShadowWarpChance))) {
     ActWarpOnEnemy();
     return;
   }
@@ -186,7 +186,7 @@ void My::ActMyStartDead(Enemy& enemy) {
   isDead = true;
   const float reach = Random::range(0.9f, 1.15f);
   SetJump(static_cast<float>(-muki) * 19 * reach, 20 + 3 * Random::value(), jumpSeconds(reach, 0.43f));
-  animeMode = Anime::Dying;
+  SetAnimeDead();
   if (is変身_魔闘士戦神) {
     Skills::EffectAct_魔闘士_戦神_自爆(*this, enemy);
     DeleteUnit();

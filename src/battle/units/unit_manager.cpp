@@ -64,7 +64,8 @@ void MyManager::gameReset() {
   const int reached = Counters::bestFloor_bfo0();
   if (Counters::bestFloorSum_gei6() < reached) Counters::bestFloorSum_gei6(reached);
   Counters::bestFloor_bfo0(1);
-  QORLog::Game(fmt::format("[ゲームリセット情報]  BestFloor:{}→1 累計最高階:{}", reached, Counters::bestFloorSum_gei6()));
+  QORLog::Game(
+      fmt::format("[ゲームリセット情報]  BestFloor:{}→1 累計最高階:{}", reached, Counters::bestFloorSum_gei6()));
 
   soldierTimesAry.fill(0);
   timeMy.fill(kFreshSpawnTimer);
@@ -104,7 +105,8 @@ void MyManager::ManaCollider2() {
   myFloor_炎の魔道士_獄炎強化済み.clear();
   myFloor_変身プリセンスナイト.clear();
   const bool hellfire =
-      SolSkillDataMana::GetSolSkillData(SoldierID::i22炎の魔導師, SolSkillName::獄炎＿＿＿＿＿)->GetCurrentSkillLV() > 0;
+      SolSkillDataMana::GetSolSkillData(SoldierID::i22炎の魔導師, SolSkillName::獄炎＿＿＿＿＿)->GetCurrentSkillLV() >
+      0;
 
   forEachUnitInUse([hellfire](const My& unit) {
     if (unit.isDead || unit.isKaidan) return;
@@ -126,7 +128,7 @@ My* MyManager::GetPoolMyUnitObj(int max) {
 void MyManager::CommonReInitAndTimesUpd(int id, My& c, int floor, Vec2 pos, CreateReason createReason) {
   const std::optional<My::UnitType> type = MyTool::typeOf(id);
   if (!type) {
-    logError(fmt::format("不明のID:{}", id));
+    logError(fmt::format("不明のID:{}", id));  // "unknown id"
     return;
   }
   // Counted first, because a unit that may not stand on its floor leaves again at once.
@@ -135,7 +137,21 @@ void MyManager::CommonReInitAndTimesUpd(int id, My& c, int floor, Vec2 pos, Crea
   c.ReInit(pos, floor, id >= 0 ? GetSolParame(id) : getLvMyHeroParame(), *type, createReason);
 }
 
-void MyManager::DeleteUnit(int id) { count(id, -1); }
+void MyManager::CommonReInitAndTimesUpd(My::UnitType unitType, My& c, int floor, Vec2 pos, CreateReason createReason) {
+  if (unitType == My::UnitType::兵士) {
+    logError("エラー 関数間違い 勇者専用関数2");  // "wrong function: for heroes only"
+    return;
+  }
+  CommonReInitAndTimesUpd(MyTool::GetID(getLvMyHeroParame(), unitType), c, floor, pos, createReason);
+}
+
+void MyManager::DeleteUnit(int id) {
+  if (MyTool::typeOf(id)) {
+    count(id, -1);
+  } else {
+    logError(fmt::format("エラー5812271 不明のID:{}", id));
+  }
+}
 
 void MyManager::count(int id, int change) {
   if (id >= 0) {

@@ -92,6 +92,8 @@ class MyManager : public Component {
                              Color baseColor, float multipleBaseSize);
   // Brings a free unit to life and counts it.
   void CommonReInitAndTimesUpd(int id, My& c, int floor, Vec2 pos, CreateReason createReason);
+  // The same for any kind but a soldier, which needs its id.
+  void CommonReInitAndTimesUpd(My::UnitType unitType, My& c, int floor, Vec2 pos, CreateReason createReason);
   // A unit of that id has left.
   void DeleteUnit(int id);
   // "Mukou", invalid: no hero may be summoned on that floor now. Warns the player where that helps.

@@ -3,7 +3,6 @@
 #include "battle/effects/effects.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/floors/floor_manager.h"
-#include "battle/knees.h"
 #include "battle/main_game.h"
 #include "battle/main_loop.h"
 #include "battle/units/unit.h"
@@ -13,10 +12,10 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/ids.h"
+#include "foundation/knees.h"
 #include "foundation/maths.h"
 #include "foundation/scene_tools.h"
 #include "screens/hud/top_floor_marker.h"
-#include "skills/effects/light_swords.h"
 #include "skills/soldier_skills.h"
 
 namespace quarvel {
@@ -86,7 +85,7 @@ void My::UPD(float dtime) {
   }
   isDisableSpriteRenderer_OutScreen = IsOutScreen();
   SetDisableSpriteRenderer();
-  if (_Data_MakensiHikarinoKen) _Data_MakensiHikarinoKen->UPD(*this, elapsed);
+  Upd兵士スキル(elapsed);
   UpdAnime(elapsed);
   UpdCheckStopBug(elapsed);
 }
@@ -167,7 +166,7 @@ void My::moveSideways(float dx) {
 void My::StartKaidan() {
   if (Is進行不可突き抜けている()) return;
   isKaidan = true;
-  animeMode = Anime::Climbing;
+  SetAnimeUp();
 }
 
 bool My::Is進行不可突き抜けている() {

@@ -3,6 +3,7 @@
 #include "battle/enemies/enemy_manager.h"
 #include "battle/units/unit_manager.h"
 #include "battle/units/unit_tools.h"
+#include "engine/log.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 
@@ -93,7 +94,10 @@ My* MyManager::CreateSoldier_SaveLoad(const MyUnitData& myUnit) {
 }
 
 void MyManager::CreateHero_SaveLoad(const MyUnitData& myUnit) {
-  if (!IsMukouCreateHero(myUnit.floor)) restore(myUnit, kRestoredHeroSlots);
+  if (IsMukouCreateHero(myUnit.floor)) return;
+  // "Wrong function: for heroes only". The soldier comes back all the same.
+  if (myUnit.id >= 0) logError(fmt::format("エラー 関数間違い 勇者専用関数1 ID:{}", myUnit.id));
+  restore(myUnit, kRestoredHeroSlots);
 }
 
 My* MyManager::restore(const MyUnitData& myUnit, int slots) {

@@ -25,8 +25,12 @@ struct ItemGetMana {
   static Item LVUPITEM_GetItemFromFloorLevel_AndGet(int floor);
   // Raises the item by a level. Null unless `onGetData`.
   static Item LVUPITEM_GetItemFromItemID(int itemID, bool onGetData, bool notAllItemUpdate);
+  static Item LVUPITEM_GetItemFromItemID(const ItemData_DO& row, bool onGetData, bool notAllItemUpdate) {
+    return LVUPITEM_GetItemFromItemID(row.itemID, onGetData, notAllItemUpdate);
+  }
   static void LVUPITEM_GetItem(int itemID) { LVUPITEM_GetItemFromItemID(itemID, false, false); }
   static Item GetDataFromID(int itemID) { return KakeraParameMane::GetDataFromID(itemID); }
+  static Item GetItem(int itemID) { return GetDataFromID(itemID); }
 
   // The item is at its maximum, or within `marginLV` levels of it.
   static bool Tool_ItemMaxCheck(int itemID, int marginLV = 0);

@@ -2,6 +2,7 @@
 
 #include "economy/items/chest_gates.h"
 #include "engine/random.h"
+#include "foundation/knees.h"
 #include "save/mediator.h"
 
 namespace quarvel {
@@ -168,13 +169,10 @@ void ChestGates::gateRapier() {
 
 void ChestGates::gateDiscount() {
   const int lv = level();
-  double floor =
+  const double floor =
       36.0 * lv + tierValue(lv, {{0, 101}, {3, 201}, {5, 271}, {10, 361}, {25, 441}, {35, 521}, {105, 1721}});
-  // The climb is halved past each of these floors.
-  for (const double knee : {1199, 1499, 1899}) {
-    if (floor > knee) floor = (floor + knee) / 2;
-  }
-  require(hundredth_ && lucky_ && reaches(floor));
+  constexpr Knee<double> kKnees[] = {halvedAbove(1199.0), halvedAbove(1499.0), halvedAbove(1899.0)};
+  require(hundredth_ && lucky_ && reaches(soften<double>(floor, kKnees)));
   applyFirst(lv, {{24, 0.3f}, {104, 0.95f}, {109, 0.95f}});
 }
 
@@ -325,8 +323,8 @@ void ChestGates::gateFeather() {
 
 void ChestGates::gateFairyContract() {
   const int lv = level();
-  if (lv > 0)
-    return require(hundredth_ && reaches(lv == 1 ? 800 : lv == 2 ? 1400 : 100.0 * lv + 1100) && !chance(0.8f));
+  const double floor = lv == 1 ? 800 : lv == 2 ? 1400 : 100.0 * lv + 1100;
+  if (lv > 0) return require(hundredth_ && reaches(floor) && !chance(0.8f));
   require(reaches(340) ? !chance(fiftieth_ ? 0.5f : 0.8f) : fiftieth_ && reaches(200));
 }
 

@@ -33,6 +33,7 @@ struct ItemData_DO {
   const std::string& GetName() const;
 };
 
+// An item's highest level; 0 for no maximum.
 struct ItemData_DO_Max {
   int ID = 0;
   int max = 0;
@@ -42,6 +43,7 @@ struct ItemData_DO_Max {
 class ItemDataMana {
  public:
   static void ItemDataInit() { GetItemData_DO_A(); }
+  static void ItemDataInit_MaxA() { GetItemData_DO_MaxA(); }
   static const std::vector<ItemData_DO>& GetItemData_DO_A();
   static const std::vector<ItemData_DO_Max>& GetItemData_DO_MaxA();
   static const ItemData_DO& GetItemData_DO(int itemID) { return GetItemData_DO_A().at(itemID); }

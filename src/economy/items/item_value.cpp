@@ -3,6 +3,7 @@
 #include "economy/items/power_up.h"
 #include "engine/text/number_format.h"
 #include "foundation/ids.h"
+#include "foundation/knees.h"
 #include "foundation/localisation.h"
 #include "skills/skill_table.h"
 
@@ -10,18 +11,12 @@ namespace quarvel {
 
 namespace {
 
-// Above its threshold a value is scaled down and shifted up. The next step sees the result.
-struct Damping {
-  double above;
-  float factor;
-  double addend;
-};
-
-constexpr Damping kPlainGearDamping[] = {
+// The slopes are floats, and the values depend on it.
+constexpr Knee<double> kPlainGearDamping[] = {
     {25e3, 0.88f, 3e3}, {50e3, 0.82f, 9e3}, {100e3, 0.76f, 24e3}, {500e3, 0.7f, 150e3},
     {1e6, 0.6f, 400e3}, {10e6, 0.6f, 4e6},  {100e6, 0.6f, 40e6},
 };
-constexpr Damping kSuccessorDamping[] = {
+constexpr Knee<double> kSuccessorDamping[] = {
     {25e3, 0.88f, 3e3},  {50e3, 0.825f, 8250},      {100e3, 0.77f, 23e3}, {500e3, 0.715f, 137500},
     {1e6, 0.63f, 370e3}, {10e6, 0.64f, 3600000.25}, {100e6, 0.65f, 35e6},
 };
@@ -36,11 +31,8 @@ bool isPlainGear(int id) { return id == ItemID::i01大地の鎧＿ || id == Item
 bool isSuccessor(int id) { return id >= ItemID::i29フルプレート && id <= ItemID::i32トマホーク; }
 
 // Damps the value and rounds it down to a multiple of 5.
-double damped(double value, std::span<const Damping> steps) {
-  for (const Damping& step : steps) {
-    if (value > step.above) value = value * step.factor + step.addend;
-  }
-  value = std::floor(value);
+double damped(double value, std::span<const Knee<double>> knees) {
+  value = std::floor(soften(value, knees));
   return value - std::fmod(value, 5);
 }
 

@@ -14,34 +14,30 @@ namespace quarvel {
 
 namespace {
 
-// A draw of 1 to `most` steps: a random value below the first bound gives the most, below the next one fewer, and so
-// on. In the names, 通常 is even odds, 低 leans low, 低低 very low and 高 high.
-struct PlusPat {
+using PlusPat = ItemGaibuPowerUPMana_Tool::PlusPat;
+using ItemUpData = ItemGaibuPowerUPMana_Tool::ItemUpData;
+using enum PlusPat;
+
+// A random value below the first bound gives the most steps, below the next one fewer, and so on.
+struct Odds {
   int most;
   std::array<float, 3> bounds;
 };
 
-constexpr PlusPat p1{1, {}};
-constexpr PlusPat p2通常{2, {0.5f}};
-constexpr PlusPat p2低{2, {0.25f}};
-constexpr PlusPat p2低低{2, {0.125f}};
-constexpr PlusPat p2高{2, {0.75f}};
-constexpr PlusPat p3通常{3, {0.333f, 0.666f}};
-constexpr PlusPat p3低{3, {0.166f, 0.333f}};
-constexpr PlusPat p3高{3, {0.4f, 0.8f}};
-constexpr PlusPat p4通常{4, {0.25f, 0.5f, 0.75f}};
-constexpr PlusPat p4低{4, {0.125f, 0.25f, 0.375f}};
-constexpr PlusPat p4低低{4, {0.08f, 0.16f, 0.32f}};
-constexpr PlusPat p4高{4, {0.3f, 0.58f, 0.86f}};
-
-struct ItemUpData {
-  int itemID;
-  float kakuritu_s;  // weight
-  PlusPat p;
-  float bairitu;  // levels to a step
-
-  int levels(int steps) const { return static_cast<int>(bairitu * static_cast<float>(steps)); }
+// clang-format off
+constexpr Odds kOddsByPattern[] = {
+    {1, {}},
+    {2, {0.5f}}, {2, {0.25f}}, {2, {0.125f}}, {2, {0.75f}},
+    {3, {0.333f, 0.666f}}, {3, {0.166f, 0.333f}}, {3, {0.1f, 0.2f}}, {3, {0.4f, 0.8f}},
+    {4, {0.25f, 0.5f, 0.75f}}, {4, {0.125f, 0.25f, 0.375f}}, {4, {0.08f, 0.16f, 0.32f}}, {4, {0.3f, 0.58f, 0.86f}},
 };
+// clang-format on
+
+const Odds& oddsOf(PlusPat pattern) { return kOddsByPattern[static_cast<int>(pattern)]; }
+
+int levelsFor(const ItemUpData& entry, int steps) {
+  return static_cast<int>(entry.bairitu * static_cast<float>(steps));
+}
 
 constexpr ItemUpData kItemUpDataList[] = {
     {0, 1, p2高, 1},         {1, 1, p4高, 10},     {2, 1, p4高, 10},    {3, 0.8f, p2低, 1},  {4, 0.8f, p2通常, 1},
@@ -68,27 +64,10 @@ const ItemUpData* findEntry(int itemID) {
   return entry == std::end(kItemUpDataList) ? nullptr : entry;
 }
 
-int drawSteps(const PlusPat& pattern) {
-  if (pattern.most == 1) return 1;
-  const float value = Random::value();
-  for (int i = 0; i < pattern.most - 1; ++i) {
-    if (value < pattern.bounds[i]) return pattern.most - i;
-  }
-  return 1;
-}
-
 // As (item id, bonus levels).
 std::span<const std::pair<int, int>> savedEntries() {
   const auto& entries = SaveDataOnCloud::GetInst_ValChangeOF().Gaibu_ItemPlusData;
   return entries ? std::span(*entries) : std::span<const std::pair<int, int>>();
-}
-
-void drawEntry(std::vector<std::pair<int, int>>& entries) {
-  int id = -1;
-  for (int tries = 0; tries < kTriesForAnItem && id < 0; ++tries) id = ItemGaibuPowerUPMana_Tool::GetSelectItemID();
-  if (id < 0) return;
-  const int levels = ItemGaibuPowerUPMana_Tool::GetRandPlusLV(id);
-  entries.emplace_back(id, ItemFuncExtends::GetItemLV(id) > 0 ? levels : 0);
 }
 
 void beginRun(int parentFloor) {
@@ -99,6 +78,18 @@ void beginRun(int parentFloor) {
 }
 
 }  // namespace
+
+int ItemUpData::Plus(PlusPat pattern) {
+  const Odds& odds = oddsOf(pattern);
+  if (odds.most == 1) return 1;
+  const float value = Random::value();
+  for (int i = 0; i < odds.most - 1; ++i) {
+    if (value < odds.bounds[i]) return odds.most - i;
+  }
+  return 1;
+}
+
+int ItemUpData::GetPlusLV() const { return levelsFor(*this, Plus(p)); }
 
 int ItemGaibuPowerUPMana_Tool::GetSelectItemID() {
   const float drawn = Random::range(0.0f, kWeightSum);
@@ -112,12 +103,12 @@ int ItemGaibuPowerUPMana_Tool::GetSelectItemID() {
 
 int ItemGaibuPowerUPMana_Tool::GetRandPlusLV(int itemID) {
   const ItemUpData* entry = findEntry(itemID);
-  return entry ? entry->levels(drawSteps(entry->p)) : 0;
+  return entry ? entry->GetPlusLV() : 0;
 }
 
 int ItemGaibuPowerUPMana_Tool::maxPlusLV(int itemID) {
   const ItemUpData* entry = findEntry(itemID);
-  return entry ? entry->levels(entry->p.most) : 0;
+  return entry ? levelsFor(*entry, oddsOf(entry->p).most) : 0;
 }
 
 void ItemGaibuPowerUPMana::UpdateItem() {
@@ -151,11 +142,23 @@ void ItemGaibuPowerUPMana::StartGetRandomItem() {
 
   const int oldList = GetListHashID();
   for (int tries = 0; tries < kTriesForANewList; ++tries) {
-    auto& entries = record.Gaibu_ItemPlusData.emplace();
+    record.Gaibu_ItemPlusData.emplace();
     if (!IsChangeOK_Floor()) return;
-    for (int i = 0; i < item58GaibuPowerUPTimes_; ++i) drawEntry(entries);
+    for (int i = 0; i < item58GaibuPowerUPTimes_; ++i) GetRandomItem();
     if (GetListHashID() != oldList) return;
   }
+}
+
+void ItemGaibuPowerUPMana::GetRandomItem() {
+  int id = -1;
+  for (int tries = 0; tries < kTriesForAnItem && id < 0; ++tries) id = ItemGaibuPowerUPMana_Tool::GetSelectItemID();
+  SetCurrentItem(id, ItemGaibuPowerUPMana_Tool::GetRandPlusLV(id));
+}
+
+void ItemGaibuPowerUPMana::SetCurrentItem(int itemID, int levels) {
+  if (itemID < 0) return;
+  const bool owned = ItemFuncExtends::GetItemLV(itemID) > 0;
+  SaveDataOnCloud::GetInst_ValChangeON().Gaibu_ItemPlusData->emplace_back(itemID, owned ? levels : 0);
 }
 
 void ItemGaibuPowerUPMana::GameReset() {

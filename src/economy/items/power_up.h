@@ -6,6 +6,21 @@ namespace quarvel {
 
 // The draw table of the bonus levels.
 struct ItemGaibuPowerUPMana_Tool {
+  // A draw of one step up to the number in the name: 通常 at even odds, 低 leaning low, 低低 very low, 高 high.
+  enum class PlusPat { p1, p2通常, p2低, p2低低, p2高, p3通常, p3低, p3低低, p3高, p4通常, p4低, p4低低, p4高 };
+
+  // One row of the table.
+  struct ItemUpData {
+    int itemID;
+    float kakuritu_s;  // weight
+    PlusPat p;
+    float bairitu;  // levels to a step
+
+    // Draws the steps, and the levels that they come to.
+    static int Plus(PlusPat pattern);
+    int GetPlusLV() const;
+  };
+
   // An item by weight; -1 in the rare case that the draw lands on the very end.
   static int GetSelectItemID();
   // The bonus levels for the item; 0 for one that the table does not hold.
@@ -41,7 +56,10 @@ class ItemGaibuPowerUPMana {
   static int GetListHashID();
 
  private:
+  // Draws the whole list; draws one entry; appends one, without levels for an item that the player does not own.
   void StartGetRandomItem();
+  static void GetRandomItem();
+  static void SetCurrentItem(int itemID, int levels);
 
   int item58GaibuPowerUPTimes_ = 0;  // entries to draw
   bool isChange_ = false;

@@ -47,8 +47,8 @@ struct Climb {
   float slack = 0;
 
   int draw(float scale) const {
-    const int floors = base + (spread > 0 ? randm10(0, spread) : 0);
-    return floors + randm10(whole(lowShare * scale), whole(highShare * scale + slack));
+    const int floors = base + (spread > 0 ? randm10(spread) : 0);
+    return floors + randm10(lowShare * scale, highShare * scale + slack);
   }
 };
 
@@ -214,6 +214,8 @@ void storeGoals(GuildBousiQuest& quest, std::span<const QuestGoal> goals) {
 }
 
 int randm10(int min, int max) { return std::max(0, floor10(Random::range(min, max + 1))); }
+int randm10(int max) { return randm10(0, max); }
+int randm10(float minf, float maxf) { return randm10(whole(minf), whole(maxf)); }
 
 std::vector<QuestGoal> drawQuestGoals(const QuestSetting& setting) {
   std::vector<QuestGoal> goals(kQuestGoals);

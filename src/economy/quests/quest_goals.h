@@ -35,5 +35,7 @@ void storeGoals(GuildBousiQuest& quest, std::span<const QuestGoal> goals);
 
 // A uniform draw, both ends included, rounded down to a multiple of 10 and never negative.
 int randm10(int min, int max);
+int randm10(int max);
+int randm10(float minf, float maxf);
 
 }  // namespace quarvel

@@ -3,6 +3,7 @@
 #include "economy/items/item_service.h"
 #include "economy/upgrades/upgrades.h"
 #include "foundation/ids.h"
+#include "foundation/knees.h"
 #include "skills/skill_table.h"
 #include "skills/soldier_skills.h"
 
@@ -117,14 +118,12 @@ void setBaseAndPrice(dataMyPrame& stat, int lv, const BaseStats& now, const Base
   stat.coinNextCost.kakeru(factor).plu(addend).kakeru(1 - 0.01 * itemValue(discountItem)).floor();
 }
 
-// Halves whatever the speed exceeds the knee by.
-float softened(float speed, float knee) { return speed > knee ? 0.5f * speed + 0.5f * knee : speed; }
+constexpr Knee<float> kHeroSpeedKnees[] = {halvedAbove(120.0f), halvedAbove(140.0f), halvedAbove(160.0f),
+                                           halvedAbove(180.0f), halvedAbove(200.0f), halvedAbove(210.0f),
+                                           halvedAbove(220.0f), {225, 0, 225}};
+constexpr Knee<float> kSoldierSpeedKnees[] = {halvedAbove(180.0f)};
 
-float heroSpeed(int lv) {
-  auto speed = static_cast<float>(lv / 10 + 100);
-  for (const float knee : {120, 140, 160, 180, 200, 210, 220}) speed = softened(speed, knee);
-  return std::min(speed, 225.0f);
-}
+float heroSpeed(int lv) { return soften<float>(static_cast<float>(lv / 10 + 100), kHeroSpeedKnees); }
 
 // The awakened items count from soldier levels 1,000 and 10,000.
 double awakenedFactor(int level, int firstItem, int secondItem) {
@@ -201,7 +200,6 @@ void ParameHeroMyMana::GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat
 }
 
 void ParameHeroMyMana::setSoldierPace(const DataMy::Param& param, dataMyPrame& stat, int level) const {
-  constexpr float kSpeedKnee = 180;
   constexpr float kMostSpeedGain = 55;
   constexpr float kShortestInterval = 0.5f;
   const auto percentOff = [](double percent) { return 1 - static_cast<float>(percent) * 0.01f; };
@@ -210,7 +208,7 @@ void ParameHeroMyMana::setSoldierPace(const DataMy::Param& param, dataMyPrame& s
   const auto lv = static_cast<float>(level);
   const float step = std::floor(lv / (0.05f * lv + 10) + 0.05f);
 
-  stat.speed_history1 = softened(param.Speed + std::min(step, kMostSpeedGain), kSpeedKnee) +
+  stat.speed_history1 = soften<float>(param.Speed + std::min(step, kMostSpeedGain), kSoldierSpeedKnees) +
                         static_cast<float>(itemValue(ItemID::i03ウィングブーツ));
   stat.speed_history2 = statusSkill(stat.id, SolSkillName::ステータスSPE).GetParameter1Float(0);
   stat.speed_history3 = SoldierSkillMana::Is兵士スキル_ドラゴンナイト_竜心臓_GetVal();

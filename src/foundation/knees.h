@@ -12,6 +12,12 @@ struct Knee {
   T offset;
 };
 
+// A knee that halves whatever a value exceeds it by.
+template <class T>
+constexpr Knee<T> halvedAbove(T above) {
+  return {above, T{0.5}, above / 2};
+}
+
 // Passes a value through each knee in turn.
 template <class T>
 constexpr T soften(T value, std::span<const Knee<T>> knees) {
