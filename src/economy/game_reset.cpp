@@ -86,6 +86,7 @@ void MainParameMana::start2GameReset() {
   errorCheckStr214 = "A";
   ThreedSyori::ThreadPause = true;
   mainC->windowUIMana->houtiCoinWindowKyouseiClose();
+  timeRankingMana->gameReset();
 
   // The quest, the lamp and the power-up look at the ending run's best floor, so they come first.
   GameCamera_ResetAnime& animation = *mainC->gameCameraC->resetAnime;

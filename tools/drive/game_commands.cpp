@@ -6,6 +6,7 @@
 #include "drive/economy_commands.h"
 #include "drive/monkey.h"
 #include "drive/spoil_save.h"
+#include "drive/video_commands.h"
 #include "screens/overlays/fade_layer.h"
 
 namespace quarvel {
@@ -34,6 +35,7 @@ constexpr Command kGameCommands[] = {
     {"skip-to", skipTo},
     {"monkey", monkey},
     {"spoil-save", spoilSave},
+    {"tap-cloud-chest", tapCloudChest},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "drive/battle_commands.h"
 #include "drive/driver.h"
 #include "drive/economy_commands.h"
+#include "drive/video_commands.h"
 #include "engine/log.h"
 #include "foundation/localisation.h"
 #include "online/backend/backend_client.h"
@@ -42,6 +43,7 @@ nlohmann::json gameState(Driver& driver) {
   if (scene.residents->activeInHierarchy()) state["online"] = onlineState();
   if (scene.residents->activeInHierarchy()) addEconomyState(state);
   if (scene.residents->activeInHierarchy()) state["options"] = optionsState();
+  if (scene.residents->activeInHierarchy()) addVideoState(state, scene);
   addBattleState(state, scene);
   return state;
 }

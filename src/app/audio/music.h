@@ -67,6 +67,8 @@ class AudioBGM : public AudioBGMExt {
   static void BGM_B1();
   static void BGM_B2();
   static void BGM_BGMStopFead();
+  static void muteForVideo() { inst->BGMFeedOutFromOutClass(true); }
+  static void resumeAfterVideo() { inst->BGMFeedInFromOutClass(); }
   // The day and evening tunes will start from their beginnings.
   static void BGM_途中再生全部初期化();
 

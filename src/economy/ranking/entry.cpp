@@ -57,11 +57,9 @@ std::string explain(TimeRankingMana::Trouble trouble) {
                      L::gTMP("アプリのアップデートがある"), L::gTMP("その他"));
 }
 
-void muteMusic() { AudioBGM::inst->BGMFeedOutFromOutClass(true); }
-
 void beginVideo() {
   FirebaseMana::SendEvent(FirebaseMana::Event_Reward_TimeRanking);
-  muteMusic();
+  AudioBGM::muteForVideo();
 }
 
 }  // namespace
@@ -124,14 +122,14 @@ void TimeRankingMana::movieStart() {
 
 void TimeRankingMana::showMovie() {
   const auto onEnd = whileAlive(*this, [this](bool isGetReward = false) {
-    AudioBGM::inst->BGMFeedInFromOutClass();
+    AudioBGM::resumeAfterVideo();
     AllLoadingScreen::inst->off();
     if (!isGetReward) return runCloseFunc();
     changeRecord().nextMovieComp = 1;
     save();
     askForTime();
   });
-  AdsManaV2::RewardedShow(beginVideo, muteMusic, {}, onEnd, onEnd);
+  AdsManaV2::RewardedShow(beginVideo, AudioBGM::muteForVideo, {}, onEnd, onEnd);
 }
 
 void TimeRankingMana::runCloseFunc() { NullSafe(std::exchange(windowCloseFunc, nullptr)); }

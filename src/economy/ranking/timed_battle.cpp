@@ -108,6 +108,8 @@ void TimeRankingMana::receiveStartPlay(RankingType rankingType, const WebReply& 
   closeSelect();
 }
 
+void TimeRankingMana::gameReset() { timeDisplayText->object().parent()->setActive(timeRankingON); }
+
 void TimeRankingMana::update() {
   if (!timeRankingON) return;
   const MainGame& game = *MainGame::inst;

@@ -53,6 +53,8 @@ class TimeRankingMana : public Component {
   // Shows today's standing and the rewards, and takes a waiting result.
   void BUTTON_housyuWindow();
   void timeRankingStartPlay(RankingType rankingType);
+  // A new dungeon clears the last battle's outcome from the screen.
+  void gameReset();
   // Ends the way in.
   void closeSelect();
   // Says what went wrong and closes the ranking's windows.

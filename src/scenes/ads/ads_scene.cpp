@@ -7,6 +7,7 @@
 #include "ads/mediation.h"
 #include "ads/mediation_sdk.h"
 #include "app/startup/sequence.h"
+#include "battle/effects/crystal_burst.h"
 #include "battle/main_game.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
@@ -81,7 +82,7 @@ DougaAdKakuninWindow& buildCloudChestWindow(GameObject& parent) {
 }
 
 DougaAdTimeRankingTuikaHousyuWindow& buildExtraRewardWindow(GameObject& parent) {
-  const Window window = kit::window(parent, "extra_reward", {540, 440});
+  const Window window = kit::window(parent, "extra_reward", {590, 440});
   auto& offer = window.root.add<DougaAdTimeRankingTuikaHousyuWindow>();
   offer.titleTxt = &window.title;
   offer.closeBtn = &window.addClose({});
@@ -101,6 +102,7 @@ void buildAds(GameScene& scene) {
   DougaAdKakuninWindow& cloudChest = buildCloudChestWindow(*scene.windows);
   cloudChest.mainC = &game;
   game.windowUIMana->dougaAdKakuninWindow = &cloudChest;
+  game.windowUIMana->blueSuisyouAnime = scene.game->getInChildren<BlueSuisyouAnime>();
 
   auto& extraReward = buildExtraRewardWindow(*scene.windows);
   scene.singletons->selectOneWindow_HousyuKakutokuWindow->_DougaAdTimeRankingTuikaHousyuWindow = &extraReward;

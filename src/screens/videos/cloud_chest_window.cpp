@@ -66,11 +66,9 @@ std::string chanceLine(int count, float chance) {
   return fmt::format("x {}     {}<size=80%>%", count, formatNumber(chance * 100));
 }
 
-void muteMusic() { AudioBGM::inst->BGMFeedOutFromOutClass(true); }
-
 void beginVideo() {
   FirebaseMana::SendEvent(FirebaseMana::Event_Reward_KumoTakarabako);
-  muteMusic();
+  AudioBGM::muteForVideo();
 }
 
 void keepReward() {
@@ -138,13 +136,13 @@ void DougaAdKakuninWindow::showVideo() {
   const auto onClose = [this](bool isGetReward) {
     if (isGetReward) keepReward();
     mainC->windowUIMana->RewardCompletedSuccess();
-    AudioBGM::inst->BGMFeedInFromOutClass();
+    AudioBGM::resumeAfterVideo();
   };
   const auto onError = [this] {
     mainC->windowUIMana->RewardFailed();
-    AudioBGM::inst->BGMFeedInFromOutClass();
+    AudioBGM::resumeAfterVideo();
   };
-  AdsManaV2::RewardedShow(beginVideo, muteMusic, keepReward, whileAlive(*this, onClose), whileAlive(*this, onError));
+  AdsManaV2::RewardedShow(beginVideo, AudioBGM::muteForVideo, keepReward, whileAlive(*this, onClose), whileAlive(*this, onError));
 }
 
 }  // namespace quarvel

@@ -16,11 +16,9 @@
 namespace quarvel {
 namespace {
 
-void muteMusic() { AudioBGM::inst->BGMFeedOutFromOutClass(true); }
-
 void beginVideo() {
   DougaAdHousyuKansiUpd::PlayDouga();
-  muteMusic();
+  AudioBGM::muteForVideo();
 }
 
 void keepReward() {
@@ -30,14 +28,14 @@ void keepReward() {
 
 void endVideo() {
   AllLoadingScreen::inst->off();
-  AudioBGM::inst->BGMFeedInFromOutClass();
+  AudioBGM::resumeAfterVideo();
   DougaAdHousyuKansiUpd::CloseDouga();
 }
 
 // The close has nothing to add: whenever the reward was earned, the reward action has run before it.
 void showVideo(double /*unixTime*/) {
   AdsManaV2::RewardedShow(
-      beginVideo, muteMusic, keepReward, [](bool) { endVideo(); }, endVideo);
+      beginVideo, AudioBGM::muteForVideo, keepReward, [](bool) { endVideo(); }, endVideo);
 }
 
 }  // namespace
