@@ -105,6 +105,10 @@ void Driver::waitUntil(const std::function<bool()>& condition, std::string_view 
 }
 
 void Driver::away(double seconds) {
+  if (hasQuit_) {
+    world_.unixTime += seconds;
+    return;
+  }
   scene();
   Application::setFocused(false);
   Application::setPaused(true);

@@ -5,6 +5,7 @@
 #include "app/startup/sequence.h"
 #include "balance/army.h"
 #include "battle/main_game.h"
+#include "drive/skill_commands.h"
 #include "economy/hub.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_service.h"
@@ -87,6 +88,10 @@ void give(Driver& driver, Arguments& arguments) {
     giveHeroSkill(game, arguments);
   } else if (what == "soldier") {
     giveSoldier(game, arguments);
+  } else if (what == "skill") {
+    giveSkill(arguments);
+  } else if (what == "skill-crystals") {
+    giveSkillCrystals(arguments);
   } else if (what == "chest") {
     giveChest(game, arguments);
   } else {

@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "drive/economy_commands.h"
 #include "drive/video_commands.h"
+#include "drive/skill_commands.h"
 #include "engine/log.h"
 #include "foundation/localisation.h"
 #include "online/backend/backend_client.h"
@@ -44,6 +45,7 @@ nlohmann::json gameState(Driver& driver) {
   if (scene.residents->activeInHierarchy()) addEconomyState(state);
   if (scene.residents->activeInHierarchy()) state["options"] = optionsState();
   if (scene.residents->activeInHierarchy()) addVideoState(state, scene);
+  if (scene.residents->activeInHierarchy()) addSkillState(state);
   addBattleState(state, scene);
   return state;
 }

@@ -107,7 +107,7 @@ void defineBurst(Pool& pool, std::string name) {
   define(pool, name, [name](FloorBurst& burst, GameObject& object) {
     burst.sps = frames(name);
     burst.layers[2] = &scaled(blank(object, kSkillStrike), {1.1f, 1.15f});
-    burst.layers[1] = &scaled(blank(object, kSkillStrike), {-1.04f, 1.05f});
+    burst.layers[1] = &scaled(blank(object, kSkillStrike), {1.04f, 1.05f});
     burst.layers[0] = burst.sr = &blank(object, kSkillStrike);
   });
 }
@@ -206,7 +206,7 @@ void dressAngelAura(SolSkill_TensiBuf& aura, GameObject& object) {
 }
 
 void dressHeavenlyLight(SolSkill_TenoHikari& heaven, GameObject& object) {
-  constexpr float kCeiling = 114;
+  constexpr float kCeiling = 117;
   const auto beam = [&object](float x, float scale) {
     return &scaled(still(object, "heaven_beam", kFloorAura, {x, kCeiling}), Vec2(scale));
   };
@@ -225,7 +225,7 @@ void dressHeavenlyLight(SolSkill_TenoHikari& heaven, GameObject& object) {
   heaven.kiri = {mist(-60, {0.6f, 1}), mist(60, {-0.6f, 1}), mist(0, {1, 1}), mist(-105, {0.3f, 0.5f}),
                  mist(105, {0.3f, 0.5f})};
 
-  constexpr float kCloudHeights[] = {106, 108, 105, 98, 99};
+  constexpr float kCloudHeights[] = {111, 121, 110, 104, 104};  // the middle one clears the floor's number
   for (std::size_t i = 0; i < heaven.kumo.size(); ++i) {
     heaven.kumo[i] = &scaled(still(object, "heaven_cloud", kFloorAura + 1, {0, kCloudHeights[i]}), Vec2(0.4f));
   }

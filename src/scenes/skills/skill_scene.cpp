@@ -24,6 +24,7 @@ TopUI_SkillButtonOne* buildPlayerSkillButton(GameObject& bar, int id) {
   auto& skill = slot.add<TopUI_SkillButtonOne>();
   skill.buttonW = &spriteButton(slot, fmt::format("skill.{}", kNames[id]), "ui/round_button", centred(96, 96),
                                 [&skill] { skill.BUTTON_Click(); });
+  skill.buttonW->disabledLook = {};  // the skill dims the frame itself
   skill.icoImage = &icon(skill.buttonW->object(), fmt::format("player_skills/{}", id), fill(16));
   skill.timeText = &label(slot, "time", acrossBottom(2, 34), kHeading.outlined());
   return &skill;

@@ -118,7 +118,8 @@ SolSkillListWindow& buildSkillList(GameObject& parent) {
 }
 
 SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
-  const Window frame = window(parent, "skill", {620, 740});
+  // Narrow enough to leave the red crystal's button free for the next draw.
+  const Window frame = window(parent, "skill", {540, 740});
   GameObject& body = frame.body;
   auto& skill = frame.root.add<SolSkillDetailWindow>();
   skill.windowKuroBackImage = &frame.backdrop;
@@ -127,18 +128,18 @@ SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
   skill.closeBtn = &frame.addClose([&skill] { skill.Close(); });
   skill.hatenaBtn = &frame.addHelp(SolSkillDetailWindow::ActSetume);
   skill.titleTxt = &frame.title;
-  fill(108, 6, 108, 18).applyTo(frame.title.rect());
-  skill.titleIco = &icon(*frame.title.object().parent(), "", topLeft(62, 8, 44, 44));
+  fill(104, 6, 60, 18).applyTo(frame.title.rect());
+  skill.titleIco = &icon(*frame.title.object().parent(), "", topLeft(58, 8, 44, 44));
 
-  skill.unitImage = &icon(card(body, topLeft(0, 8, 112, 112)).object(), "", fill(10));
-  addSkillTile(skill, body, topLeft(120, 8, 112, 112), 7);
-  skill.skillLvName = &label(body, "skill.name", topLeft(248, 4, 308, 120), kTitle.left().wrapped());
+  skill.unitImage = &icon(card(body, topLeft(0, 12, 100, 100)).object(), "", fill(10));
+  addSkillTile(skill, body, topLeft(108, 12, 100, 100), 7);
+  skill.skillLvName = &label(body, "skill.name", topLeft(222, 2, 254, 120), kTitle.left().wrapped());
 
-  GameObject& inset = well(body, fill(0, 136, 0, 112)).object();
+  GameObject& inset = well(body, fill(0, 128, 0, 112)).object();
   skill.skillSetumei = &label(inset, "skill.description", fill(18, 14, 18, 12), kParagraph);
 
-  skill.solSkillCrystalSetumei = &label(body, "skill.note", bottomLeft(4, 0, 336, 100), kSmall.left().wrapped());
-  skill.lvUpBtn = &button(body, "skill.level_up", bottomRight(0, 4, kButtonWidth, 92), ButtonKind::Primary,
+  skill.solSkillCrystalSetumei = &label(body, "skill.note", bottomLeft(4, 0, 280, 104), kSmall.left().wrapped());
+  skill.lvUpBtn = &button(body, "skill.level_up", bottomRight(0, 4, 180, 92), ButtonKind::Primary,
                           [&skill] { skill.ActLvup(); });
   auto& hover = skill.lvUpBtn->object().add<BtnPointerExt>();
   hover.pointerEntered = [&skill] { skill.SetumeiPlusLv1(); };
@@ -160,7 +161,6 @@ AutoHuinOpWindow& buildAutoSealWindow(GameScene& scene) {
   auto& seal = frame.root.add<AutoHuinOpWindow>();
   seal.mainC = scene.mainGame;
   localise(frame.title, "モンスター自動封印");
-  frame.backdrop.color = Color::clear();  // the modal wall dims the game
 
   caption(body, "封印を調整す", acrossTop(4, 92), kBody.wrapped());
   GameObject& floors = group(body, "floors", acrossTop(104, 104));

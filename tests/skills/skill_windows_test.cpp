@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "drive/inspector.h"
+#include "engine/ui/text.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/localisation.h"
+#include "screens/skills/auto_seal_window.h"
+#include "screens/skills/skill_list.h"
+#include "screens/skills/skill_window.h"
+#include "screens/skills/soldier_window.h"
+#include "screens/widgets/button.h"
+#include "screens/windows/window_hub.h"
+#include "skills/skill_fixture.h"
+
+namespace quarvel {
+namespace {
+
+class SkillWindowsTest : public SkillTest {
+ protected:
+  void SetUp() override { startAt(40); }
+
+  static WindowUIMana& hub() { return *game().windowUIMana; }
+  static int seal() { return EnemyFloorManager::ActiveFloorNumMin.GetValue(); }
+};
+
+TEST_F(SkillWindowsTest, AWiderSealDistanceHoldsTheSealUntilTheTopHasPulledAway) {
+  driver.run("give hero-skill 0 300\ngive hero-skill 2 1\ngive hero-skill 12 1\nwait 1");
+  ASSERT_EQ(seal(), 24);
+  driver.run("press tab.hero\nwait 0.5\ndrag 300 1150 300 850 1\nwait 1\npress hero.option\nwait 0.5");
+  driver.run("expect-text -18\nexpect-text -17\nexpect-text -16");
+  const AutoHuinOpWindow& window = *hub().autoHuinOpWindowC;
+  EXPECT_EQ(window.HuiinFloor->text(), "24");
+
+  driver.run("drag 590 698 100 698 0.3\nwait 0.1");
+  EXPECT_EQ(window.HuiinFloor->text(), "<color=#d05060>22</color>");
+  driver.press("auto_seal.close");
+  EXPECT_EQ(Counters::autoHuinNum_bfo6(), 18);
+
+  for (const int expected : {24, 24, 25, 26}) {
+    kill(bossOf(Counters::bestFloor_bfo0() - 1));
+    driver.wait(4);
+    EXPECT_EQ(seal(), expected) << "at floor " << Counters::bestFloor_bfo0();
+  }
+}
+
+TEST_F(SkillWindowsTest, TheListShowsEveryKindAndReopensWhereItWasLeft) {
+  driver.run("give skill-crystals blue 1\nwait 1\npress event.blue_crystal\nwait 0.3");
+  for (int kind = 0; kind < kSoldierKinds; ++kind) {
+    hub()._SolSkillListWindow->contentsRTF->setAnchoredPosition({0, std::min(107.0f * static_cast<float>(kind), 2795.0f)});
+    driver.frame();
+    for (int seen = kind; seen < std::min(kind + 6, kSoldierKinds); ++seen) {
+      ASSERT_TRUE(driver.findButton(fmt::format("skill.{}.2", seen))) << seen << " with " << kind << " at the top";
+    }
+  }
+  driver.run("back\npress event.blue_crystal\nwait 0.05\nexpect-button skill.31.6\nexpect-no-button skill.0.0");
+}
+
+TEST_F(SkillWindowsTest, OnlyASkillBelowItsMaximumPreviewsAndTakesCrystals) {
+  SolSkillDetailWindow& window = *hub()._SolSkillDetailWindow;
+  driver.run("give skill 8 3 169\ngive skill-crystals blue 5");
+  window.OpenOnlyInfo(true, 8, 3);
+  window.SetumeiPlusLv1();
+  driver.run("expect-text LV170\nexpect-text 5.60\nwait 0.3\npress skill.level_up");
+  EXPECT_FALSE(window.lvUpBtn->interactable);
+  window.SetumeiPlusLv1();
+  window.ActLvup();
+  driver.run("expect-text LV170\nexpect skill_crystals.blue == 4");
+}
+
+class SkillLanguagesTest : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  static void expectLegible(const GameObject& window) {
+    for (const Widget& label : inspectUi().texts) {
+      if (!label.object->isWithin(window)) continue;
+      EXPECT_FALSE(label.overflow) << label.text;
+      EXPECT_GE(label.object->get<Text>()->layout().fontSize, 14) << label.text;
+    }
+  }
+};
+
+TEST_P(SkillLanguagesTest, EveryTextFits) {
+  driver.run(fmt::format("device language {}\nreach 40\nstart\ngive hero-skill 12 8", GetParam()));
+  for (int item : {1, 2, 4, 35}) driver.run(fmt::format("give item {} 100", item));
+  const WindowUIMana& hub = *driver.scene().mainGame->windowUIMana;
+  auto& soldier = *driver.scene().windows->getInChildren<SoldierDetailWindow>();
+  for (int kind = 0; kind < kSoldierKinds; ++kind) {
+    driver.run(fmt::format("give soldier {} 1234", kind));
+    for (const auto& held : SolSkillDataMana::GetSolSkillData(kind).skillDatas) {
+      driver.run(fmt::format("give skill {} {} {}", kind, held.skillIndex, held.maxLv - kind % 2));
+      hub._SolSkillDetailWindow->OpenOnlyInfo(true, kind, held.skillIndex);
+      expectLegible(hub._SolSkillDetailWindow->object());
+    }
+    hub._SolSkillDetailWindow->Close();
+    soldier.Open(kind);
+    expectLegible(soldier.object());
+    soldier.BUTTON_close();
+  }
+  hub.autoHuinOpWindowC->Open();
+  expectLegible(hub.autoHuinOpWindowC->object());
+  SolSkillDetailWindow::ActSetume();
+  driver.wait(0.3);
+  expectLegible(*driver.scene().overlayCanvas);
+  EXPECT_TRUE(L::missingKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SkillLanguagesTest, testing::Values("ja", "en", "zh_CN", "zh_TW", "ko", "es", "id", "fr"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace quarvel
