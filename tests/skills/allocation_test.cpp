@@ -13,22 +13,25 @@ TEST_F(SkillTest, EffectsAllocateNothingOnceTheirPoolsAreWarm) {
   learn(22, SolSkillName::獄炎＿＿＿＿＿);
   setEnemies(1e200, 0);
   fixRandom(0.5);
-  My& tamer = place(6, kArena, 1, 0);
-  place(16, kArena, 1, 0);
-  place(22, kArena, 1, 0);
   Enemy& enemy = firstOf(kArena);
 
   const auto allocationsOfARound = [&] {
+    clearUnits();
+    My& tamer = place(6, kArena, 1, 0);
+    place(16, kArena, 1, 0);
+    place(22, kArena, 1, 0);
     const int before = allocations;
-    for (auto aimed : {Skills::EffectAct_魔法使い_ファイアー, Skills::EffectAct_赤魔導士_メテオ,
-                       Skills::EffectAct_赤魔導士_古代メテオ, Skills::EffectAct_天女_雷, Skills::EffectAct_黒魔術師_デバフ}) {
+    for (auto aimed :
+         {Skills::EffectAct_魔法使い_ファイアー, Skills::EffectAct_赤魔導士_メテオ,
+          Skills::EffectAct_赤魔導士_古代メテオ, Skills::EffectAct_天女_雷, Skills::EffectAct_黒魔術師_デバフ}) {
       aimed(enemy);
     }
     for (auto strike : {Skills::EffectAct_パラディン_ホーリーランス, Skills::EffectAct_剣聖_剣聖の一撃,
                         Skills::EffectAct_忍者_影ぬい, Skills::EffectAct_魔闘士_戦神_自爆}) {
       strike(tamer, enemy);
     }
-    for (auto support : {Skills::EffectAct_テイマー_召喚, Skills::EffectAct_シスター_ヒール, Skills::EffectAct_クルセイダー_聖騎士の加護}) {
+    for (auto support : {Skills::EffectAct_テイマー_召喚, Skills::EffectAct_シスター_ヒール,
+                         Skills::EffectAct_クルセイダー_聖騎士の加護}) {
       support(tamer);
     }
     Skills::EffectAct_侍_つばめがえし(tamer, tamer.object().localPosition(), enemy);
