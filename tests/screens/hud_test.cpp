@@ -110,7 +110,7 @@ TEST_F(HudTest, ThePixelUnderAClosedListBelongsToTheFieldAgain) {
   EXPECT_FALSE(MainTuchCheck::IsBottomMenuAndList(point));
 }
 
-TEST_F(HudTest, TheTopFloorMarkerStandsAboveFloorsThatWereNeverBuilt) {
+TEST_F(HudTest, TheTopFloorMarkerStandsAboveUnbuiltFloorsAndAnswersOnlyAWholeTap) {
   TopFloorLogo& marker = *game().topFloorLogo;
   marker.OnMyTopFloor();
   EXPECT_FALSE(marker.sr->enabled());
@@ -119,6 +119,13 @@ TEST_F(HudTest, TheTopFloorMarkerStandsAboveFloorsThatWereNeverBuilt) {
   marker.OnMyTopFloor();
   EXPECT_TRUE(marker.sr->enabled());
   EXPECT_EQ(marker.object().position().y, 2500 * 128 - 20);
+
+  const Vec2 point{360, 400};
+  marker.object().setPosition(game().gameCameraC->gameCamera->screenToWorld(Screen::size() * Vec2(0.5f, 880.0f / 1280)));
+  driver.drag(point, point + Vec2(300, 0), 0.2);
+  driver.run("wait 0.3\nexpect-no-button popup.button1");
+  driver.tap(point);
+  driver.run("wait 0.3\nexpect-no-text [0]\npress popup.button1");
 
   DataVIro81Wrapper::bestFloor_bfo0(1);
   driver.frame();
@@ -130,7 +137,7 @@ TEST_F(HudTest, ClosingTheItemListAsksForAReviewOnlyEarlyInCertainRuns) {
   DataVIro81Wrapper::bestFloorSum_gei6(150);
   DataVIro81Wrapper::kidouTimes_pto6(31);
   const auto asks = [&](int resets, int floor, WindowType tab) {
-    driver.run("away 1000000");
+    world.unixTime += 3600;
     DataVIro81Wrapper::resetTimes_pto7(resets);
     DataVIro81Wrapper::bestFloor_bfo0(floor);
     for (int closings = 0; closings < 3; ++closings) hud().onListClose(false, tab, true);

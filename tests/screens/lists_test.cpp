@@ -121,6 +121,11 @@ TEST_F(ListsTest, AResetOrAnOptionMayReachListsThatWereNeverOpened) {
   driver.run("press tab.soldier\nexpect-button row0/soldier.buy");
 }
 
+TEST_F(ListsTest, AChestOpenedOverTheItemTabShowsUpInIt) {
+  panel().ListWindowClick(WindowType::ItemWindow, false);
+  driver.run("give chest red 39\nwait 1\nexpect-no-button row0\npress event.red_chest\nback\nexpect-button row0");
+}
+
 TEST(SpeedText, HasTwoDecimalsAndGroups) {
   EXPECT_EQ(speedText(85), "0.85");
   EXPECT_EQ(speedText(99'900), "999.00");

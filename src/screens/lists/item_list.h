@@ -8,7 +8,7 @@ class Image;
 class SkillTounokakeraGraMan;
 class Text;
 
-// The views of one row of the item list.
+// The views of one row of the item list ("kakera": fragment, an item).
 class KakeraListContent : public Component {
  public:
   Image* imageIcon = nullptr;

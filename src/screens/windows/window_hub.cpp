@@ -35,6 +35,7 @@
 #include "screens/skills/auto_seal_window.h"
 #include "screens/videos/cloud_chest_window.h"
 #include "screens/windows/message_window.h"
+#include "screens/lists/item_list.h"
 
 namespace quarvel {
 namespace {
@@ -142,6 +143,9 @@ void WindowUIMana::RewardFailed() { mainC->_KumoTakarabakoTimeMana->SetSettingTi
 
 void WindowUIMana::onTakarabakoWindow(const ItemParame& item, const Sprite* ico) {
   takarabakoWindow->onTakarabakoWindow(item, ico, [this] { WithTakarabakoWindowClose(); });
+  // Red chests can be opened with the item tab showing.
+  ListKakeraContentMane& items = *BottomMainListWindowMana::GetListKakeraContentMane();
+  if (items.object().activeInHierarchy()) items.seigen();
 }
 
 // A seasoned player who has just found something good is asked for a review now and then.
