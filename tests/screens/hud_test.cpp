@@ -4,6 +4,7 @@
 #include "battle/enemies/enemy_manager.h"
 #include "economy/bonus_boxes.h"
 #include "engine/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 #include "engine/ui/text.h"
@@ -121,7 +122,8 @@ TEST_F(HudTest, TheTopFloorMarkerStandsAboveUnbuiltFloorsAndAnswersOnlyAWholeTap
   EXPECT_EQ(marker.object().position().y, 2500 * 128 - 20);
 
   const Vec2 point{360, 400};
-  marker.object().setPosition(game().gameCameraC->gameCamera->screenToWorld(Screen::size() * Vec2(0.5f, 880.0f / 1280)));
+  marker.object().setPosition(
+      game().gameCameraC->gameCamera->screenToWorld(Screen::size() * Vec2(0.5f, 880.0f / 1280)));
   driver.drag(point, point + Vec2(300, 0), 0.2);
   driver.run("wait 0.3\nexpect-no-button popup.button1");
   driver.tap(point);
