@@ -2,7 +2,7 @@
 """Writes assets/tables/floors.tsv, the first 1,300 floors.
 
 The game extrapolates the floors above by a fixed rule. The curves here start gently and end on that rule's own
-slopes, so that the player cannot feel where the table ends. See docs/content.md.
+slopes, so that the player cannot feel where the table ends. See docs/content.md and docs/balance.md.
 """
 
 from pathlib import Path
@@ -11,14 +11,20 @@ FLOORS = 1300
 FIRST_HP = 2.0
 FIRST_COIN = 1.0
 
-# The power to which the rule's hit-point factor is raised on the first floor; it reaches 1 on the last.
-FIRST_STEEPNESS = 0.72
+# The curves are (floor, value) points joined by straight lines. Their last points are the rule's own values.
+
+# The power to which the rule's hit-point factor is raised. The rule adds 200 decades above the table, and the soldier
+# kinds can span no more than about 310 in all, so the middle of the tower is gentle.
+STEEPNESS = [(1, 0.72), (100, 0.78), (200, 0.56), (1000, 0.56), (1300, 1)]
+# How much of the rule's jump the fiftieth and hundredth floors get. A full jump takes many runs to get past.
+WALLS = [(1, 0.5), (200, 0.3), (1000, 0.3), (1300, 1)]
+# Hit points to a coin on the fifth floors, in decades. This sets the pace wherever the hero leads.
+STINGINESS = [(1, 0.3), (10, 0.45), (50, 0.72), (100, 1.05), (150, 1.7), (200, 2.75), (300, 4.1), (500, 6.3), (1000, 13), (1300, 18.194)]
+
 # Attack per hit point.
 FIRST_ATTACK_SHARE = 0.5
 LAST_ATTACK_SHARE = 0.005025
-# Coins per hit point, and the power to which the rule's decay of that share is raised.
-FIRST_COIN_SHARE = 0.5
-COIN_DECAY = 0.777
+# Coins grow by this from floor to floor between two fifth floors, before the steepness.
 COIN_STEP = 1.11
 
 OPENING_ENEMIES = [1, 1, 2, 2, 2, 2, 2, 3, 3, 3]
@@ -32,6 +38,11 @@ ENEMY_PATTERN = [
 ]
 
 
+def along(curve, number):
+    (low, start), (high, end) = next(pair for pair in zip(curve, curve[1:]) if number <= pair[1][0])
+    return start + (end - start) * (number - low) / (high - low)
+
+
 def growth(index):
     """The game's growth factor of a floor, without the terms that rise with height."""
     number = index + 1
@@ -42,8 +53,8 @@ def growth(index):
         (number % 10 == 9, 0.015),
         (number % 5 == 0, 0.99),
         (number % 10 == 0, 1.08),
-        (number % 50 == 0, 3.45),
-        (number % 100 == 0, 5.75),
+        (number % 50 == 0, 3.45 * along(WALLS, number)),
+        (number % 100 == 0, 5.75 * along(WALLS, number)),
         (number % 500 == 0, 0.1),
         (number % 95 == 0, 0.5),
         (number % 1000 in (940, 990), 0.8),
@@ -57,14 +68,13 @@ def enemies(index):
 
 
 def rows():
-    hp, coin, coin_share = FIRST_HP, FIRST_COIN, FIRST_COIN_SHARE
+    hp, coin = FIRST_HP, FIRST_COIN
     for index in range(FLOORS):
-        height = index / (FLOORS - 1)
-        factor = growth(index)
+        number, height = index + 1, index / (FLOORS - 1)
+        factor, steepness = growth(index), along(STEEPNESS, number)
         if index > 0:
-            hp *= (0.71 * factor + 1.152) ** (FIRST_STEEPNESS + (1 - FIRST_STEEPNESS) * height)
-            coin_share *= (0.985 - 0.045 * growth(index - 1)) ** COIN_DECAY
-            coin = hp * coin_share if (index + 1) % 5 == 0 else coin * COIN_STEP
+            hp *= (0.71 * factor + 1.152) ** steepness
+            coin = hp / 10 ** along(STINGINESS, number) if number % 5 == 0 else coin * COIN_STEP**steepness
         attack = max(1.0, hp * FIRST_ATTACK_SHARE * (LAST_ATTACK_SHARE / FIRST_ATTACK_SHARE) ** height)
         yield index, hp, attack, coin, enemies(index), 0.3 * factor + 2, 0.13 * factor + 1
 

@@ -70,6 +70,11 @@ ShopParame fireSwords(const SwordPack& pack) {
 int ShopParameMane::GetCostCrystalTimes(ShopParaType shopType) { return swordPack(shopType).price; }
 int ShopParameMane::GetFireSordTime(ShopParaType shopType) { return swordPack(shopType).swords; }
 
+int ShopParameMane::greatFairyPrice() {
+  const int discount = counterToInt(KakeraParameMane::GetPara1(ItemID::i68小さな羽根));
+  return kFairyLV2Price - std::clamp(discount, 0, kFairyLV2Price);
+}
+
 ShopParame ShopParameMane::getData(ShopParaType shopType) const {
   switch (shopType) {
     case 究極コイン:
@@ -112,8 +117,7 @@ ShopParame ShopParameMane::fairies(ShopParaType shopType) const {
 
   const std::string seconds = formatNumber(MyManager::playerSkill_新妖精LV2_TimeMax);
   const int usesLeft = MyManager::最大妖精Lv2Count() - SaveDatMediator::Get妖精Lv2Count();
-  const int discount = counterToInt(KakeraParameMane::GetPara1(ItemID::i68小さな羽根));
-  return {.daiyaCost = kFairyLV2Price - std::clamp(discount, 0, kFairyLV2Price),
+  return {.daiyaCost = greatFairyPrice(),
           .name = L::g("妖精召喚") + "LV2",
           .setumei = fmt::format("{}{}<size=25%>\n\n</size><size=80%>{}\n{}",
                                  filled("100秒間、妖精を最上階でさらに大量に召喚する", seconds), strength,

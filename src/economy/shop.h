@@ -51,6 +51,8 @@ class ShopParameMane : public Component {
   // The price and the size of a pack of fire swords.
   static int GetCostCrystalTimes(ShopParaType shopType);
   static int GetFireSordTime(ShopParaType shopType);
+  // That of the level-2 fairies, which the small feather lowers.
+  static int greatFairyPrice();
 
  private:
   ShopParame coinPack() const;

@@ -11,12 +11,16 @@ namespace {
 
 // The hero gains no speed beyond this level, and a kind at that one has long been outgrown.
 constexpr int kTopHeroLevel = 22'200;
-constexpr int kTopSoldierLevel = 3'000;
+constexpr int kTopSoldierLevel = 19'000;
 constexpr int kLevelsPerSpeed = 100;
 
 double value(int itemID) { return KakeraParameMane::GetPara1(itemID); }
 double share(int itemID) { return 0.01 * value(itemID); }
 double pot(int itemID) { return 1 + 0.01 * KakeraParameMane::getPara48_49_50_tubo(itemID); }
+
+std::array<double, 3> awakened(int firstItem, int secondItem) {
+  return {1, 1 + share(firstItem), (1 + share(firstItem)) * (1 + share(secondItem))};
+}
 
 Ladder::Rung rungOf(const dataMyPrame& stats, int discountItem) {
   return {toAmount(stats.hp), toAmount(stats.atk), toAmount(stats.coinNextCost) / (1 - share(discountItem))};
@@ -99,8 +103,8 @@ void Almanac::readItems() {
       .hp = (1 + share(Id::i01大地の鎧＿) + share(Id::i29フルプレート) + share(Id::i31フルヘルム)) *
             pot(Id::i49水の壺＿＿),
       .addedAttack = value(Id::i46ファイアーソード),
-      .awakenedAttack = 1 + share(Id::i35覚醒ソード),
-      .awakenedHp = 1 + share(Id::i34覚醒アーマー),
+      .awakenedAttack = awakened(Id::i35覚醒ソード, Id::i38覚醒ソード1),
+      .awakenedHp = awakened(Id::i34覚醒アーマー, Id::i37覚醒アーマー1),
       .heroPrice = 1 - share(Id::i21デュランダル),
       .soldierPrice = 1 - share(Id::i22ミスティルテイン),
       .coins = (1 + share(Id::i05ゴールデングローブ)) * pot(Id::i50黄金の壺),

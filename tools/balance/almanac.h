@@ -55,8 +55,8 @@ class Almanac {
   struct Items {
     double attack, hp;
     double addedAttack;
-    // From soldier level 1,000 on.
-    double awakenedAttack, awakenedHp;
+    // For soldiers below level 1,000, below 10,000 and above.
+    std::array<double, 3> awakenedAttack, awakenedHp;
     double heroPrice, soldierPrice;
     double coins;
     double chestMonsterCoins;  // on average, on the floors that have them

@@ -13,6 +13,9 @@ using Amount = long double;
 Amount toAmount(const BigDoubleQOR& number);
 BigDoubleQOR toBigNumber(Amount amount);
 
+// 0, 1 or 2: how many of the awakened items count for a soldier of that level.
+constexpr int awakening(int level) { return (level >= 1'000) + (level >= 10'000); }
+
 // Some levels of one row of the hero list or of the soldier list.
 struct Purchase {
   enum class List { Hero, Soldier };

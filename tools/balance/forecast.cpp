@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "battle/floors/geometry.h"
+#include "battle/units/unit_manager.h"
 
 namespace quarvel {
 namespace {
@@ -12,8 +13,8 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 // By slot, as in the battle.
 constexpr double kHpFactors[] = {1, 1.08, 1.14, 1.22, 1.35};
 constexpr double kCoinFactors[] = {1, 1.1, 1.24, 1.38, 1.52};
+constexpr double kFairyAttack = 6;  // of the hero's
 constexpr int kFirstChestMonsterFloor = 26;
-constexpr int kAwakenedLevel = 1000;
 
 constexpr double kRegeneration = 0.1 / 3;  // of an enemy's hit points, a second
 constexpr double kSlotEmptySeconds = 5.3;  // from a death until the next enemy can be hit
@@ -48,7 +49,7 @@ Forecast::Forecast(Almanac& almanac, const Army& army, int top, Effort effort)
   const double powerUp = 1 + skillShare(army, kEntryPowerUp);
   attackScale_ = powerUp * items.attack / (almanac.floor(top).hp * items.enemyHp);
   hpScale_ = powerUp * items.hp / (almanac.floor(top).attack * items.enemyAttack);
-  addHeroes(army, addSoldiers(army, effort.soldiers), effort.ultimateSummon);
+  addHeroes(army, addSoldiers(army, effort.soldiers), effort);
 }
 
 double Forecast::skillShare(const Army& army, int entry) const {
@@ -62,16 +63,16 @@ double Forecast::addSoldiers(const Army& army, bool areThere) {
   double attack = 0;
   for (int kind = army.unlockedKinds() - 1, i = kHeroStreams; kind >= 0 && i < std::ssize(streams_); --kind, ++i) {
     const Ladder::Rung& rung = almanac_.soldier(kind).at(army.soldiers[kind]);
-    const bool awakened = army.soldiers[kind] >= kAwakenedLevel;
+    const int awakened = awakening(army.soldiers[kind]);
     streams_[i] = {areThere ? 1 / (almanac_.spawnInterval(kind) * training) : 0,
-                   ratio((rung.attack + items.addedAttack) * attackScale_) * (awakened ? items.awakenedAttack : 1),
-                   ratio(rung.hp * hpScale_) * (awakened ? items.awakenedHp : 1)};
+                   ratio((rung.attack + items.addedAttack) * attackScale_) * items.awakenedAttack[awakened],
+                   ratio(rung.hp * hpScale_) * items.awakenedHp[awakened]};
     attack += streams_[i].attack;
   }
   return attack;
 }
 
-void Forecast::addHeroes(const Army& army, double soldierAttack, bool ultimateSummon) {
+void Forecast::addHeroes(const Army& army, double soldierAttack, Effort effort) {
   const Almanac::Items& items = almanac_.items();
   const Ladder::Rung& rung = almanac_.hero().at(army.heroLevel());
   const double fame = skillShare(army, kEntryFame);
@@ -92,13 +93,14 @@ void Forecast::addHeroes(const Army& army, double soldierAttack, bool ultimateSu
   }
   double places = almanac_.skill(kEntrySummon, army.entries[kEntrySummon]).first + items.extraHeroes;
   double summons = kTapsPerSecond * items.heroesPerTap;
-  if (ultimateSummon) {
+  if (effort.ultimateSummon) {
     const Almanac::Skill& skill = almanac_.skill(kEntryUltimateSummon, army.entries[kEntryUltimateSummon]);
     places += skill.first;
     // The game summons at most once a frame, and only after a whole interval has passed.
     summons = 60 / (std::floor(60 / skill.second) + 1);
   }
-  for (Stream& stream : std::span(streams_).first(kHeroStreams)) stream.rate *= std::min(summons, places / lifetime);
+  for (Stream& stream : std::span(streams_).first(3)) stream.rate *= std::min(summons, places / lifetime);
+  if (effort.greatFairies) streams_[3] = {1 / MyManager::playerSkill_新妖精LV2_出現TimeMax, attack * kFairyAttack};
 }
 
 Amount Forecast::strength() const {

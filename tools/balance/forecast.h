@@ -9,8 +9,8 @@ namespace quarvel {
 class Forecast {
  public:
   static constexpr double kTapsPerSecond = 4;
-  // Only the newest kinds add anything.
-  static constexpr int kLeadingKinds = 4;
+  // Older kinds than these add nothing, even awakened.
+  static constexpr int kLeadingKinds = 8;
   // How far below the top a player can tap without scrolling.
   static constexpr int kFloorsInView = 4;
 
@@ -23,6 +23,7 @@ class Forecast {
   struct Effort {
     bool soldiers = true;
     bool ultimateSummon = false;
+    bool greatFairies = false;
   };
 
   // The army against floor number `top`.
@@ -50,11 +51,11 @@ class Forecast {
     double blows(double enemyAttack) const;
   };
 
-  static constexpr int kHeroStreams = 3;  // heroes, berserkers, demons
+  static constexpr int kHeroStreams = 4;  // heroes, berserkers, demons, fairies
   using Streams = std::array<Stream, kHeroStreams + kLeadingKinds>;
 
   double addSoldiers(const Army& army, bool areThere);
-  void addHeroes(const Army& army, double soldierAttack, bool ultimateSummon);
+  void addHeroes(const Army& army, double soldierAttack, Effort effort);
   double skillShare(const Army& army, int entry) const;
   Amount coinsOf(int floor) const;
 

@@ -12,11 +12,13 @@ void Journal::noteFloor(int floor, double now) {
   endLull(now);
 }
 
-void Journal::notePurchase(const Purchase& purchase, double now) {
+void Journal::notePurchase(const Purchase& purchase, int newLevel, double now) {
   endLull(now);
   if (purchase.list != Purchase::List::Soldier) return;
-  if (!firstSoldier) firstSoldier = now;
-  if (purchase.isBestBuy) bestBuys.set(purchase.id);
+  if (purchase.id >= std::ssize(kindTimes)) kindTimes.resize(purchase.id + 1, now);
+  if (!purchase.isBestBuy) return;
+  bestBuys.set(purchase.id);
+  ++bestBuysByAwakening[awakening(newLevel)];
 }
 
 void Journal::noteReset(int floor, double now) {
@@ -26,12 +28,6 @@ void Journal::noteReset(int floor, double now) {
 
 std::optional<double> Journal::timeOfFloor(int floor) const {
   return floor <= std::ssize(floorTimes) ? std::optional(floorTimes[floor - 1]) : std::nullopt;
-}
-
-std::optional<int> Journal::runOfFloor(int floor) const {
-  if (!timeOfFloor(floor)) return std::nullopt;
-  const auto run = std::ranges::find_if(runs, [floor](const Run& each) { return each.floor >= floor; });
-  return static_cast<int>(run - runs.begin()) + 1;
 }
 
 int Journal::longestDrought() const {

@@ -17,21 +17,20 @@ struct Journal {
   };
 
   void noteFloor(int floor, double now);
-  void notePurchase(const Purchase& purchase, double now);
+  void notePurchase(const Purchase& purchase, int newLevel, double now);
   void noteQuest(int goalsMet) { questGoals_ = goalsMet; }
   void noteReset(int floor, double now);
 
   std::optional<double> timeOfFloor(int floor) const;
-  // Counted from 1.
-  std::optional<int> runOfFloor(int floor) const;
   // The most runs in a row that brought no new best floor.
   int longestDrought() const;
 
   std::vector<double> floorTimes;  // when each floor was first reached, from floor 1
   std::vector<Run> runs;           // those that have ended
-  std::optional<double> firstSoldier;
+  std::vector<double> kindTimes;   // when each soldier kind was first bought
   double longestLull = 0;  // in the first run: with no purchase and no new floor
   std::bitset<kSoldierKinds> bestBuys;
+  std::array<int, 3> bestBuysByAwakening{};
 
  private:
   void endLull(double now);

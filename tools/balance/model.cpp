@@ -3,6 +3,8 @@
 #include "battle/effects/magic_lamp.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/main_game.h"
+#include "battle/units/unit_manager.h"
+#include "economy/hub.h"
 #include "economy/items/chest_draw.h"
 #include "economy/items/inventory.h"
 #include "economy/login_bonus.h"
@@ -29,12 +31,13 @@ constexpr double kPaceMemory = 0.8;
 
 SaveV2Data_OnCloud& record() { return SaveDataOnCloud::GetInst_ValChangeON(); }
 
+std::map<int, int> rollDrops() {
+  return EnemyFloorManager::GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿), Counters::resetTimes_pto7());
+}
+
 }  // namespace
 
-Model::Model(MainGame& game) : game_(game), almanac_(game) {
-  drops_ = EnemyFloorManager::GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿),
-                                               Counters::resetTimes_pto7());
-}
+Model::Model(MainGame& game) : game_(game), almanac_(game), drops_(rollDrops()) {}
 
 bool Model::playToFloor(int floor, double limit) {
   while (floor_ < floor && strategy_.now() < limit) step();
@@ -54,6 +57,7 @@ void Model::step() {
     if (pace_ > kSoldierPace || strategy_.wantsSkills()) openChests();
     strategy_.shop(army_, [](const Purchase&) {});
     if (strategy_.wantsReset(army_)) return reset();
+    if (strategy_.now() >= fairies_.runsUntil && strategy_.wantsFairies(army_)) summonFairies();
   }
   double goldRain = 1;
   if (isRunning(goldRain_, kEntryGoldRain)) {
@@ -61,11 +65,12 @@ void Model::step() {
   }
   const Forecast forecast(almanac_, army_, floor_,
                           {.soldiers = std::max(pace_, strategy_.stalledSeconds() / 4) > kSoldierPace,
-                           .ultimateSummon = isRunning(ultimateSummon_, kEntryUltimateSummon)});
+                           .ultimateSummon = isRunning(ultimateSummon_, kEntryUltimateSummon),
+ .greatFairies = strategy_.now() < fairies_.runsUntil});
   const Forecast::Outlook attack = forecast.outlook(floor_);
 
   double seconds = std::max(Strategy::kShoppingSeconds, kStepShare * strategy_.stalledSeconds());
-  for (const Timer* timer : {&goldRain_, &ultimateSummon_}) {
+  for (const Timer* timer : {&goldRain_, &ultimateSummon_, &fairies_}) {
     if (timer->runsUntil > strategy_.now()) seconds = std::clamp(timer->runsUntil - strategy_.now(), 1.0, seconds);
   }
   if (const double left = (1 - wear_) * attack.bossSeconds; left <= seconds && floor_ < kTopFloor) {
@@ -87,6 +92,12 @@ bool Model::isRunning(Timer& timer, HeroEntry entry) {
     timer = {strategy_.now() + run, strategy_.now() + run + recovery};
   }
   return strategy_.now() < timer.runsUntil;
+}
+
+void Model::summonFairies() {
+  SaveDatMediator::AddOrUseCry(-ShopParameMane::greatFairyPrice());
+  SaveDatMediator::Set妖精Lv2Count(SaveDatMediator::Get妖精Lv2Count() + 1);
+  fairies_.runsUntil = strategy_.now() + MyManager::playerSkill_新妖精LV2_TimeMax;
 }
 
 void Model::pass(double seconds, Amount earned) {
@@ -146,11 +157,11 @@ void Model::reset() {
   Counters::bestFloorSum_gei6(Counters::bestFloorOrBestFloorSum());
   Counters::bestFloor_bfo0(floor_ = 1);
   Counters::resetTimes_pto7(Counters::resetTimes_pto7() + 1);
-  drops_ = EnemyFloorManager::GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿),
-                                               Counters::resetTimes_pto7());
+  drops_ = rollDrops();
   strategy_.startRun();
   wear_ = pace_ = 0;
-  goldRain_ = ultimateSummon_ = {};
+  goldRain_ = ultimateSummon_ = fairies_ = {};
+  SaveDatMediator::GameReset_妖精Lv2Count();
   startArmy();
   openChests();
   pass(kResetSeconds, 0);
@@ -180,6 +191,7 @@ void Model::save() {
   Counters::playTime_pto4(strategy_.runSeconds());
   Counters::playTimeSum_pto5(strategy_.now() - strategy_.runSeconds());
   EnemyFloorManager::ReInitEnemyDropItemInfo(true);
+  MainParameMana::errorCheckStr214.clear();  // only the game's own resets leave a trace
 }
 
 }  // namespace quarvel

@@ -35,6 +35,7 @@ class Model {
 
   void step();
   bool isRunning(Timer& timer, HeroEntry entry);
+  void summonFairies();
   void pass(double seconds, Amount earned);
   void takeDrops(int floorIndex);
   void openChests();
@@ -56,7 +57,7 @@ class Model {
   std::vector<int> chests_;   // unopened, as floor indexes
   std::vector<QuestGoal> questGoals_;
   double questEnd_ = 0;
-  Timer goldRain_, ultimateSummon_;
+  Timer goldRain_, ultimateSummon_, fairies_;
 };
 
 }  // namespace quarvel

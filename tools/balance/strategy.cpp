@@ -1,7 +1,9 @@
 #include "balance/strategy.h"
 
+#include "battle/units/unit_manager.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_service.h"
+#include "economy/upgrades/stat_formulas.h"
 #include "foundation/ids.h"
 #include "save/counters.h"
 #include "save/mediator.h"
@@ -29,12 +31,14 @@ constexpr double kSavingSeconds = 20;
 // A floor that would take longer is left for later.
 constexpr double kLongestFight = 60;
 constexpr double kSkillDelay = 8;
+constexpr double kFairyDelay = 150;
 
 // The seconds on one floor after which a run is given up: some minutes, more in a long run, and more again after
-// every run that fell short of the record.
+// every run that fell short of the record and with every floor that this one still does.
 constexpr double kPatience = 180;
 constexpr double kPatiencePerRunSecond = 0.03;
-constexpr double kPatiencePerDryRun = 0.25;
+constexpr double kPatiencePerDryRun = 0.4;
+constexpr double kPatiencePerMissingFloor = 0.01;
 // Or this many floors together took that many times as long.
 constexpr int kCrawlFloors = 10;
 constexpr double kCrawlPatience = 3;
@@ -43,6 +47,9 @@ constexpr double kResetSavingSeconds = 200;
 
 // Each is a secret until the one before it has been bought.
 constexpr HeroEntry kWayToReset[] = {kEntryDoping, kEntryGoldRain, kEntryWarp, kEntryUltimateSummon};
+
+// These floors hold the gold chests and the rare items.
+bool isFiftieth(int floor) { return floor % 50 == 0; }
 
 bool isRevealed(const Army& army, int entry) {
   switch (entry) {
@@ -86,7 +93,7 @@ void Strategy::shop(Army& army, const std::function<void(const Purchase&)>& buy)
     buy(*purchase);
     army.coins -= purchase->price;
     army.levelOf(*purchase) += purchase->levels;
-    journal_.notePurchase(*purchase, now_);
+    journal_.notePurchase(*purchase, army.levelOf(*purchase), now_);
   }
 }
 
@@ -188,10 +195,19 @@ int Strategy::farmingFloor(const Forecast& forecast) const {
 
 bool Strategy::wantsSkills() const { return stalledSeconds() >= kSkillDelay; }
 
+bool Strategy::wantsFairies(const Army& army) const {
+  if (floor() < record_ || !isFiftieth(floor()) || stalledSeconds() < kFairyDelay) return false;
+  if (SaveDatMediator::GetCry() < ShopParameMane::greatFairyPrice() || !MyManager::IsUseOkDowahuLV2()) return false;
+  const double seconds = Forecast(almanac_, army, floor(), {.greatFairies = true}).outlook(floor()).bossSeconds;
+  return seconds < MyManager::playerSkill_新妖精LV2_TimeMax / 2;
+}
+
 bool Strategy::isFedUp(const Army& army) const {
   if (isQuestRunning_) return false;
-  const double patience = (kPatience + kPatiencePerRunSecond * runSeconds()) *
-                          (floor() > record_ ? 1 : 1 + kPatiencePerDryRun * (dryRuns_ + 1));
+  double patience = kPatience + kPatiencePerRunSecond * runSeconds();
+  if (floor() <= record_) {
+    patience *= 1 + kPatiencePerDryRun * (dryRuns_ + 1) + kPatiencePerMissingFloor * (record_ - floor());
+  }
   const double crawl = now_ - floorTimes_[std::max(floor() - kCrawlFloors, 0)];
   if (stalledSeconds() < patience && crawl < kCrawlPatience * patience) return false;
   return army.coins + income_ * kResetSavingSeconds >= almanac_.skill(kEntryNewDungeon, 0).price;
@@ -203,12 +219,14 @@ bool Strategy::wantsReset(const Army& army) const {
          army.coins >= reset.price;
 }
 
-// The pots pay for crystals held, so as many are kept as they can use.
+// A sword adds 5 % to the gear, and its price, if kept, adds 1 % to everything through a pot. So once the gear is good,
+// as many crystals are kept as the pots can use.
 std::optional<ShopParame::ShopParaType> Strategy::swordPack() {
   using enum ShopParame::ShopParaType;
+  constexpr double kGoodGear = 10;
   constexpr double kCrystalsPerPercent = 10;
-  const double kept = kCrystalsPerPercent * std::max(KakeraParameMane::GetPara1(ItemID::i48火の壺＿＿),
-                                                     KakeraParameMane::GetPara1(ItemID::i50黄金の壺));
+  const double pots = std::max(KakeraParameMane::GetPara1(ItemID::i48火の壺＿＿), KakeraParameMane::GetPara1(ItemID::i50黄金の壺));
+  const double kept = ParameHeroMyMana::itemAttackFactor() < kGoodGear ? 0 : kCrystalsPerPercent * pots;
   for (const auto pack : {ファイアソード3200, ファイアソード1200, ファイアソード0600, ファイアソード0120}) {
     const int swords = SaveDatMediator::GetFireSordCheckVal() + ShopParameMane::GetFireSordTime(pack);
     if (swords >= ShopParameMane::FireSordチート対策最大値1) continue;

@@ -29,8 +29,10 @@ class Strategy {
   int farmingFloor(const Forecast& forecast) const;
   // The timed skills are kept for floors that hold the army up.
   bool wantsSkills() const;
+  // The great fairies are worth their crystals where they win a rich floor for the first time.
+  bool wantsFairies(const Army& army) const;
   bool wantsReset(const Army& army) const;
-  // The pack to buy now, if any.
+  // The pack of fire swords to buy now, if any.
   static std::optional<ShopParame::ShopParaType> swordPack();
   static int pickOffer(std::span<const GoldChestOffer> offers);
 

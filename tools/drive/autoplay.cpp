@@ -5,6 +5,7 @@
 #include "battle/camera/game_camera.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/main_game.h"
+#include "battle/units/unit_manager.h"
 #include "economy/hub.h"
 #include "economy/items/inventory.h"
 #include "economy/quests/quest_manager.h"
@@ -158,7 +159,11 @@ void Autoplayer::collect() {
   }
 }
 
-void Autoplayer::spendCrystals() {
+void Autoplayer::spendCrystals(const Army& army) {
+  if (!game_.myMana->IsDowahuLV2() && strategy_.wantsFairies(army)) {
+    MainParameMana::AddOrUseOldCrystal(-ShopParameMane::greatFairyPrice());
+    game_.myMana->RunDowahuLV2();
+  }
   const auto pack = Strategy::swordPack();
   if (!pack) return;
   MainParameMana::AddOrUseOldCrystal(-ShopParameMane::GetCostCrystalTimes(*pack));
@@ -192,7 +197,7 @@ void Autoplayer::shop() {
   if (strategy_.wantsReset(army)) return reset();
   floorsBelowTop_ = strategy_.floor() - strategy_.farmingFloor(Forecast(almanac_, army, strategy_.floor(), {}));
   spendSkillStones();
-  spendCrystals();
+  spendCrystals(army);
 }
 
 void Autoplayer::useSkills() {

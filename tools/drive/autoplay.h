@@ -25,7 +25,7 @@ class Autoplayer {
   void summon();
   bool answerWindow();
   void collect();
-  void spendCrystals();
+  void spendCrystals(const Army& army);
   void spendSkillStones();
   void shop();
   void useSkills();
