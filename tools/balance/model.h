@@ -14,7 +14,7 @@ class Model {
  public:
   static constexpr int kTopFloor = 2500;
 
-  // The save must be at the start of a run.
+  // It sets out from floor 1 with what the save holds.
   explicit Model(MainGame& game);
 
   // Both stop at the latest after that many seconds of play in all, and then return false.

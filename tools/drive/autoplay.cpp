@@ -234,7 +234,6 @@ void skipTo(Driver& driver, Arguments& arguments) {
   const int floor = arguments.integer();
   if (floor < 1 || floor > Model::kTopFloor) throw DriveError("there is no such floor");
   MainGame& game = gameForModel(driver);
-  if (Counters::bestFloor_bfo0() > 1) throw DriveError("the run has already begun");
   Model model(game);
   if (!model.playToFloor(floor, kLongestSkip)) throw DriveError("the model does not get that far");
   model.save();
