@@ -19,7 +19,7 @@ STEEPNESS = [(1, 0.72), (100, 0.78), (200, 0.56), (1000, 0.56), (1300, 1)]
 # How much of the rule's jump the fiftieth and hundredth floors get. A full jump takes many runs to get past.
 WALLS = [(1, 0.5), (200, 0.3), (1000, 0.3), (1300, 1)]
 # Hit points to a coin on the fifth floors, in decades. This sets the pace wherever the hero leads.
-STINGINESS = [(1, 0.3), (10, 0.5), (25, 0.55), (40, 0.5), (50, 0.75), (100, 1.0), (125, 1.4), (150, 1.85), (175, 2.4), (200, 2.9), (300, 4.2), (500, 6.3), (1000, 13), (1300, 18.194)]
+STINGINESS = [(1, 0.3), (10, 0.5), (25, 0.55), (40, 0.5), (50, 0.75), (100, 1.0), (125, 1.22), (150, 1.7), (165, 2.23), (180, 2.42), (200, 2.9), (230, 3.85), (260, 4.2), (300, 4.55), (500, 6.3), (1000, 13), (1300, 18.194)]
 
 # Attack per hit point.
 FIRST_ATTACK_SHARE = 0.5

@@ -44,18 +44,25 @@ void measurePace(const Options& options) {
   write(options.jsonFile, Json{{"real", real}, {"model", model}}.dump());
 }
 
+// The runs of the first seed in full, and by how much those of all seeds differ.
 void checkModel(const Options& options) {
-  std::vector<Trial> trials;
-  for (const int floor : kCheckedFloors) trials.insert(trials.end(), {modelRunAfter(1, floor), realRunAfter(1, floor)});
-  const std::vector<Json> runs = runTrials(trials, options.jobs);
   const auto describe = [](const Json& run) {
-    return fmt::format("floor {} in {:.0f} min", run["floor"].get<int>(), run["seconds"].get<double>() / 60);
+    return fmt::format("{}, then {} in {:.0f} min", run["early_floor"].get<int>(), run["floor"].get<int>(),
+                       run["seconds"].get<double>() / 60);
   };
-  fmt::print("| the run after floor | model | real game | floors differ by |\n|---|---|---|---|\n");
-  for (std::size_t i = 0; i < std::size(kCheckedFloors); ++i) {
-    const Json &model = runs[2 * i], &real = runs[2 * i + 1];
-    fmt::print("| {} | {} | {} | {:+.1f} % |\n", kCheckedFloors[i], describe(model), describe(real),
-               100 * (real["floor"].get<double>() / model["floor"].get<double>() - 1));
+  fmt::print("| the run after floor | model: floor after 10 min, last floor | real game | last floors differ, % |\n");
+  fmt::print("|---|---|---|---|\n");
+  for (const int floor : kCheckedFloors) {
+    std::vector<Trial> trials;
+    for (int seed = 1; seed <= options.seeds; ++seed) {
+      trials.insert(trials.end(), {modelRunAfter(seed, floor), realRunAfter(seed, floor)});
+    }
+    const std::vector<Json> runs = runTrials(trials, options.jobs);
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i < runs.size(); i += 2) {
+      gaps.push_back(100 * (runs[i + 1]["floor"].get<double>() / runs[i]["floor"].get<double>() - 1));
+    }
+    fmt::print("| {} | {} | {} | {:+.1f} |\n", floor, describe(runs[0]), describe(runs[1]), fmt::join(gaps, ", "));
   }
   fmt::print("\n");
 }

@@ -24,6 +24,8 @@ class Model {
   // Writes the run so far into the save, for the real game to go on with.
   void save();
 
+  double now() const { return strategy_.now(); }
+  int floor() const { return floor_; }
   Journal& journal() { return strategy_.journal(); }
 
  private:

@@ -68,7 +68,7 @@ bool isRevealed(const Army& army, int entry) {
 
 }  // namespace
 
-Strategy::Strategy(Almanac& almanac) : almanac_(almanac), record_(DataVIro81Wrapper::bestFloorSum_gei6()) {}
+Strategy::Strategy(Almanac& almanac) : almanac_(almanac), floorTimes_{-DataVIro81Wrapper::playTime_pto4()}, record_(DataVIro81Wrapper::bestFloorSum_gei6()) {}
 
 void Strategy::observe(double seconds, int floor, Amount earned) {
   now_ += seconds;

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr double kHour = 3600;
 constexpr double kLongestGame = 1000 * kHour;
 constexpr double kLongestRun = 12 * kHour;
+constexpr double kProgressHours = 20;
+constexpr double kTimedBattleSeconds = 600;
 constexpr int kVisitsADay = 3;
 constexpr double kVisitSeconds = 300;
 
@@ -60,9 +62,16 @@ void playToRunAfter(Model& model, int floor) {
   }
 }
 
-Json lastRun(const Journal& journal) {
-  const std::vector<Journal::Run>& runs = journal.runs;
-  return {{"floor", runs.back().floor}, {"seconds", runs.back().end - (runs.size() > 1 ? runs.end()[-2].end : 0)}};
+// `playFor` stops early at the reset, and gives the floor at which it has stopped.
+Json measureRun(const Journal& journal, const std::function<int(double seconds)>& playFor) {
+  const std::size_t before = journal.runs.size();
+  const int earlyFloor = playFor(kTimedBattleSeconds);
+  if (journal.runs.size() == before) playFor(kLongestRun);
+  if (journal.runs.size() == before) throw DriveError("the run does not end");
+  const Journal::Run& run = journal.runs.back();
+  return {{"floor", run.floor},
+          {"seconds", run.end - (before > 0 ? journal.runs[before - 1].end : 0)},
+          {"early_floor", earlyFloor}};
 }
 
 }  // namespace
@@ -93,7 +102,13 @@ Trial realClimb(uint64_t seed, int floor) {
             driver.run("start");
             Autoplayer& player = autoplayer(driver);
             const Journal& journal = player.journal();
-            player.playUntil([&] { return journal.timeOfFloor(floor) && !journal.runs.empty(); }, kLongestGame);
+            const auto isThere = [&] { return journal.timeOfFloor(floor) && !journal.runs.empty(); };
+            // A climb to the top takes the better part of an hour, so it says how far it has come.
+            for (double hours = kProgressHours; !player.playUntil(isThere, kProgressHours * kHour); hours += kProgressHours) {
+              fmt::print(stderr, "seed {}: floor {} after {} h and {} runs, at most {} in a row without a record\n",
+                         driver.world().seed, journal.floorTimes.size(), hours, journal.runs.size(), journal.longestDrought());
+              if (hours * kHour >= kLongestGame) break;
+            }
             return toJson(journal);
           }};
 }
@@ -114,10 +129,10 @@ Trial realRunAfter(uint64_t seed, int floor) {
             model.save();
             driver.run("start");
             Autoplayer& player = autoplayer(driver);
-            if (!player.playUntil([&] { return !player.journal().runs.empty(); }, kLongestRun)) {
-              throw DriveError("the run does not end");
-            }
-            return lastRun(player.journal());
+            return measureRun(player.journal(), [&](double seconds) {
+              player.playUntil([&] { return !player.journal().runs.empty(); }, seconds);
+              return DataVIro81Wrapper::bestFloor_bfo0();
+            });
           }};
 }
 
@@ -125,8 +140,10 @@ Trial modelRunAfter(uint64_t seed, int floor) {
   return {seed, [floor](Driver& driver) {
             Model model(gameForModel(driver));
             playToRunAfter(model, floor);
-            if (!model.playToReset(kLongestGame)) throw DriveError("the run does not end");
-            return lastRun(model.journal());
+            return measureRun(model.journal(), [&](double seconds) {
+              model.playToReset(model.now() + seconds);
+              return model.floor();
+            });
           }};
 }
 

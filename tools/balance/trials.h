@@ -21,8 +21,8 @@ std::vector<nlohmann::json> runTrials(const std::vector<Trial>& trials, int jobs
 Trial realClimb(uint64_t seed, int floor);
 Trial modelClimb(uint64_t seed, int floor);
 
-// The model plays to `floor` and on to its next reset. Then one of the two plays one more run, and gives its floor and
-// its length.
+// The model plays to `floor` and on to its next reset. Then one of the two plays one more run, and gives its last
+// floor, its length and its floor after ten minutes.
 Trial realRunAfter(uint64_t seed, int floor);
 Trial modelRunAfter(uint64_t seed, int floor);
 

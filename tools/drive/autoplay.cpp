@@ -237,6 +237,7 @@ void skipTo(Driver& driver, Arguments& arguments) {
   Model model(game);
   if (!model.playToFloor(floor, kLongestSkip)) throw DriveError("the model does not get that far");
   model.save();
+  driver.frame();  // which writes the save
 }
 
 }  // namespace quarvel
