@@ -13,13 +13,16 @@ FIRST_COIN = 1.0
 
 # The curves are (floor, value) points joined by straight lines. Their last points are the rule's own values.
 
-# The power to which the rule's hit-point factor is raised. The rule adds 200 decades above the table, and the soldier
-# kinds can span no more than about 310 in all, so the middle of the tower is gentle.
+# The power to which the rule's hit-point factor is raised. The rule adds some 200 decades above the table, and the
+# soldier table's doubles end at 308, so the middle of the tower is gentle.
 STEEPNESS = [(1, 0.72), (100, 0.78), (200, 0.56), (1000, 0.56), (1300, 1)]
 # How much of the rule's jump the fiftieth and hundredth floors get. A full jump takes many runs to get past.
 WALLS = [(1, 0.5), (200, 0.3), (1000, 0.3), (1300, 1)]
-# Hit points to a coin on the fifth floors, in decades. This sets the pace wherever the hero leads.
-STINGINESS = [(1, 0.3), (10, 0.5), (25, 0.55), (40, 0.5), (50, 0.75), (100, 1.0), (125, 1.22), (150, 1.7), (165, 2.23), (180, 2.42), (200, 2.9), (230, 3.85), (260, 4.2), (300, 4.55), (500, 6.3), (1000, 13), (1300, 18.194)]
+# Hit points to a coin on the fifth floors, in decades. This sets the pace of the first runs.
+STINGINESS = [
+    (1, 0.3), (10, 0.5), (25, 0.55), (40, 0.5), (50, 0.75), (100, 1.0), (125, 1.22), (150, 1.7), (165, 2.23),
+    (180, 2.42), (200, 2.9), (230, 3.85), (260, 4.2), (300, 4.55), (500, 6.3), (1000, 13), (1300, 18.194),
+]
 
 # Attack per hit point.
 FIRST_ATTACK_SHARE = 0.5

@@ -21,7 +21,7 @@ constexpr int kVisitingDays = 14;
 struct Options {
   int seeds = 5;
   int jobs = 3;
-  int realTo = 500;
+  int realTo = 1000;
   int modelTo = Model::kTopFloor;
   std::vector<std::string> parts = {"pace", "check", "visits"};
   std::string plotFile;
@@ -80,7 +80,8 @@ int balance(int argc, char** argv) {
   app.add_option("--seeds", options.seeds, "Games of each kind")->check(CLI::PositiveNumber);
   app.add_option("--jobs", options.jobs, "Games at a time")->check(CLI::PositiveNumber);
   const CLI::Range floors(0, Model::kTopFloor);
-  app.add_option("--real-to", options.realTo, "The floor to which the real game is played; 0: not at all")->check(floors);
+  app.add_option("--real-to", options.realTo, "The floor to which the real game is played; 0: not at all")
+      ->check(floors);
   app.add_option("--model-to", options.modelTo, "The same for the model")->check(floors);
   app.add_option("--plot", options.plotFile, "Draw floor against hours into this SVG file");
   app.add_option("--json", options.jsonFile, "Write every game's floors, runs and items into this file");
