@@ -12,7 +12,8 @@ namespace quarvel {
 // rewards or soldier skills.
 class Model {
  public:
-  static constexpr int kTopFloor = 2500;
+  // Here the ending is shown and the units leave the tower. Only a stray spell can open floor 2,500.
+  static constexpr int kTopFloor = 2499;
 
   // It sets out from floor 1 with what the save holds.
   explicit Model(MainGame& game);

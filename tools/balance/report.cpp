@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "balance/model.h"
+
 namespace quarvel {
 namespace {
 
@@ -118,7 +120,7 @@ std::string paceTable(Climbs real, Climbs model) {
       {"run that reaches floor 200", "6 at most", runOfFloor(200)},
       {"floor 500", "8 to 30 h", timeOfFloor(500, kHour), " h", 1},
       {"floor 1,000", "30 to 120 h", timeOfFloor(1000, kHour), " h", 1},
-      {"floor 2,500", "200 to 800 h", timeOfFloor(2500, kHour), " h"},
+      {"the top", "200 to 800 h", timeOfFloor(Model::kTopFloor, kHour), " h"},
       {"first run: longest wait for a purchase or a floor", "under 5 min", field("/longest_lull", kMinute), " min", 1},
       {"most runs in a row without a new best floor", "under 10", field("/longest_drought")},
       {"goals met in the first quest", "1 at least", firstQuestGoals},

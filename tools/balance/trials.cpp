@@ -103,7 +103,7 @@ Trial realClimb(uint64_t seed, int floor) {
             Autoplayer& player = autoplayer(driver);
             const Journal& journal = player.journal();
             const auto isThere = [&] { return journal.timeOfFloor(floor) && !journal.runs.empty(); };
-            // A climb to the top takes the better part of an hour, so it says how far it has come.
+            // A climb to the top takes a quarter of an hour, so it says how far it has come.
             for (double hours = kProgressHours; !player.playUntil(isThere, kProgressHours * kHour); hours += kProgressHours) {
               fmt::print(stderr, "seed {}: floor {} after {} h and {} runs, at most {} in a row without a record\n",
                          driver.world().seed, journal.floorTimes.size(), hours, journal.runs.size(), journal.longestDrought());
