@@ -65,6 +65,7 @@ Task<> FirstLoad::prepare() {
   }
 
   co_await seconds(kPauseBeforeInput);
+  logInfo("the title takes a tap");
   mode = Mode::Input;
   TitleMana::SetTitleType(画面タップ可能);
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/application.h"
+#include "engine/frame_time.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/capture.h"
@@ -168,6 +169,7 @@ void Window::run(const std::function<void()>& beforeFrame) {
     Internals::followApplication();
     own.audio.decodeWantedClips();
     own.backend.present();
+    if (Time::frameCount() == 1) logInfo("the first frame is shown");
 
     due = std::max(due + Application::kFrameSeconds, realNow());
     std::this_thread::sleep_for(std::chrono::duration<double>(due - realNow()));

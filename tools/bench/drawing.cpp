@@ -1,0 +1,96 @@
+// The game's drawing against the least that SDL needs for the same quads. It needs a display.
+
+#include "bench/harness.h"
+#include "bench/heavy_battle.h"
+#include "engine/screen.h"
+#include "engine/sdl/media.h"
+#include "engine/sdl/sdl_backend.h"
+
+namespace quarvel {
+namespace {
+
+constexpr int kWarmUpFrames = 30;
+constexpr int kMeasuredFrames = 120;
+
+using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;
+
+SdlWindow openWindow(int x) {
+  SdlWindow window(SDL_CreateWindow("Quarvel bench", x, 0, Screen::kDeviceWidth, Screen::kDeviceHeight, 0));
+  if (!window) throw DriveError(SDL_GetError());
+  return window;
+}
+
+// Hands finished vertices to SDL, in as few calls as their textures, blending and clipping allow.
+class BareLoop : public RenderBackend {
+ public:
+  explicit BareLoop(SDL_Window* window) : sdl_(SDL_CreateRenderer(window, -1, 0)) {}
+
+  Bitmap rasterise(const Sprite& sprite, int width, int height) override { return rasteriseSvg(sprite, width, height); }
+
+  void upload(int page, int x, int y, const Bitmap& bitmap) override {
+    auto& texture = pages_[page];
+    if (!texture) {
+      texture.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+  }
+
+  void draw(const DrawList& list) override {
+    static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderClear(sdl_.get());
+    for (const DrawList::Batch& batch : list.batches) {
+      const SDL_Rect clip{static_cast<int>(batch.clip.min.x), static_cast<int>(batch.clip.min.y),
+                          static_cast<int>(batch.clip.width()), static_cast<int>(batch.clip.height())};
+      SDL_RenderSetClipRect(sdl_.get(), &clip);
+      SDL_Texture* texture = pages_[batch.page].get();
+      SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(sdl_.get(), texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.first]),
+                         batch.count, nullptr, 0);
+    }
+    SDL_RenderPresent(sdl_.get());
+  }
+
+ private:
+  Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
+  std::map<int, Owned<SDL_Texture, SDL_DestroyTexture>> pages_;
+};
+
+// The game's time includes making the draw list; the bare loop is given it. Both include the graphics driver's threads.
+Figures drawCrowd(Driver& driver) {
+  HeavyBattle battle(driver, 2500);
+  driver.press("tab.soldier");
+  if (SDL_VideoInit("x11") != 0) throw DriveError("there is no display: run it under xvfb-run");
+  const SdlWindow gameWindow = openWindow(0), bareWindow = openWindow(Screen::kDeviceWidth);
+  SdlBackend game(gameWindow.get());
+  BareLoop bare(bareWindow.get());
+  Renderer quads(bare);
+
+  std::vector<double> gameTimes, bareTimes, drawCalls, quadCounts;
+  for (int frame = -kWarmUpFrames; frame < kMeasuredFrames; ++frame) {
+    SDL_PumpEvents();
+    battle.sustain();
+    driver.frame();
+    const double gameTime = millisecondsOf([&] { game.present(); }, processMilliseconds);
+    const DrawList& list = quads.build(Screen::deviceSize());
+    const double bareTime = millisecondsOf([&] { bare.draw(list); }, processMilliseconds);
+    if (frame < 0) continue;
+    gameTimes.push_back(gameTime);
+    bareTimes.push_back(bareTime);
+    drawCalls.push_back(static_cast<double>(list.batches.size()));
+    quadCounts.push_back(static_cast<double>(list.vertices.size()) / 6);
+  }
+  return {{"game_ms", quantile(gameTimes, 0.5)},
+          {"bare_ms", quantile(bareTimes, 0.5)},
+          {"ratio", quantile(gameTimes, 0.5) / quantile(bareTimes, 0.5)},
+          {"quads", quantile(quadCounts, 0.5)},
+          {"draw_calls", quantile(drawCalls, 0.5)},
+          {"most_draw_calls", quantile(drawCalls, 1)}};
+}
+
+}  // namespace
+
+void addDrawingBenchmarks() { addGameBenchmark("drawing", drawCrowd); }
+
+}  // namespace quarvel
