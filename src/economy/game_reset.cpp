@@ -83,7 +83,7 @@ void MainParameMana::start2RankingSelect() {
 }
 
 void MainParameMana::start2GameReset() {
-  errorCheckStr214 = "A";
+  errorCheckStr214 = 'A';
   ThreedSyori::ThreadPause = true;
   mainC->windowUIMana->houtiCoinWindowKyouseiClose();
   timeRankingMana->gameReset();

@@ -8,23 +8,10 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
-#include <new>
 
 #include "drive/driver.h"
 #include "engine/log.h"
-
-namespace {
-thread_local int64_t allocations = 0;
-}
-
-// Not inlined, or the compiler takes the pair for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/allocation_count.h"
 
 namespace quarvel {
 namespace {
