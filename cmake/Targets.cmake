@@ -26,7 +26,7 @@ endfunction()
 
 function(quarvel_library name)
   cmake_parse_arguments(arg "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
-  add_library(${name} STATIC ${arg_SOURCES} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  add_library(${name} STATIC ${arg_SOURCES})
   target_link_libraries(${name} PUBLIC quarvel_options ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM quarvel_precompiled)
 endfunction()

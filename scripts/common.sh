@@ -2,11 +2,12 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, and any others given.
 install_missing_packages() {
   local missing=() package sudo=()
   while read -r package; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-  done < <(grep -Ev '^(#|$)' packages.txt)
+  done < <(printf '%s\n' "$@" | cat packages.txt - | grep -Ev '^(#|$)')
   ((${#missing[@]})) || return 0
 
   echo "Installing: ${missing[*]}"
@@ -15,10 +16,15 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET
+configure() {
+  cmake --preset "$1" --log-level=WARNING >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
-  cmake --preset "$preset" --log-level=WARNING >/dev/null
+  configure "$preset"
   cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }
