@@ -69,7 +69,8 @@ bool UITouchCheck::_CehckUI(Type type, Vec2 pixel) {
   lastQuery_ = query;
   lastAnswer_ = std::ranges::any_of(results, [&](const GameObject* hit) {
     if (type == Type::BottomMenuAndList) return hit == MenuButtons || hit == List;
-    return hit == (type == Type::SKillButtons ? SKillButtons : TopJump);
+    if (type == Type::TopJump) return hit == TopJump;
+    return std::ranges::find(SKillButtons, hit) != SKillButtons.end();
   });
   return lastAnswer_;
 }

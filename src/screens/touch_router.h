@@ -41,15 +41,15 @@ class MainTuchCheck : public Component {
   std::vector<Ref<GameObject>> otherList;  // the blocking set
 };
 
-// Finds out whether a screen point lies over one of the interface's three areas. Each area is a single hit graphic;
-// what else is in front of it or behind it does not matter.
+// Finds out whether a screen point lies over one of the interface's three areas. An area is made of hit graphics;
+// what else is in front of them or behind them does not matter.
 class UITouchCheck : public Component {
  public:
   enum class Type { SKillButtons, BottomMenuAndList, TopJump };
 
   static inline UITouchCheck* inst = nullptr;
 
-  GameObject* SKillButtons = nullptr;
+  std::vector<GameObject*> SKillButtons;  // and whatever else lies over the battle field and keeps its taps
   GameObject* List = nullptr;
   GameObject* MenuButtons = nullptr;
   GameObject* TopJump = nullptr;

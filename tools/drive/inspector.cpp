@@ -61,6 +61,21 @@ VisibleUi inspectUi() {
   return ui;
 }
 
+std::vector<Rect> letterBoxes(const Widget& text) {
+  constexpr float kLetterHeight = 0.72f;  // Of the font size.
+  const Text& label = *text.object->get<Text>();
+  const Rect box = label.rect().bounds();
+  std::vector<Rect> boxes;
+  for (const PlacedCharacter& letter : label.layout().characters) {
+    if (letter.character <= U' ') continue;
+    const Vec2 pen = Vec2(box.min.x, box.max.y) + letter.pen;
+    const Rect ink{pen, pen + Vec2(letter.advance, letter.fontSize * kLetterHeight)};
+    const Rect shown = toCanvas(text.object->world().bounds(ink)).intersection(text.rect);
+    if (!shown.empty()) boxes.push_back(shown);
+  }
+  return boxes;
+}
+
 bool isReachable(const Widget& button) {
   const Vec2 fraction = button.rect.center() / Screen::deviceSize();
   return Pointer::pressTarget(Canvas::topHit(Vec2(fraction.x, 1 - fraction.y) * Screen::size())) == button.object;

@@ -23,6 +23,9 @@ struct VisibleUi {
 // What is active, not faded out and not clipped away, back to front. It may lie behind a window.
 VisibleUi inspectUi();
 
+// The boxes of a text's visible characters, measured like its `rect`.
+std::vector<Rect> letterBoxes(const Widget& text);
+
 // Whether a tap on the button's centre would reach it.
 bool isReachable(const Widget& button);
 

@@ -3,6 +3,7 @@
 #include "app/screen_setup.h"
 #include "battle/main_game.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/screen.h"
 #include "engine/ui/canvas.h"
 #include "scenes/game_scene.h"
 #include "scenes/hud/top_layout.h"
@@ -22,7 +23,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kTopJumpHeight = 440;  // a double tap within this flies to the top floor
+constexpr float kTopJumpHeight = 440;  // a double tap above this flies to the top floor, unless it is on an event
 constexpr int kMarkerOrder = Canvas::kUiOrder - 1;
 
 ButtonW* buildTab(MainBottomUIMana& menu, int index, const std::string& name, void (MainBottomUIMana::*press)()) {
@@ -87,13 +88,14 @@ void buildHud(GameScene& scene) {
 
   // From back to front.
   auto& areas = hud.add<UITouchCheck>();
-  areas.TopJump = &hitArea(hud, "top_jump", acrossTop(0, kTopJumpHeight).pivotedAt({0.5f, 0}));
+  areas.TopJump = &hitArea(hud, "top_jump", topRight(0, kTopBarHeight, Screen::kDeviceWidth - kEventColumnsWidth, kTopJumpHeight - kTopBarHeight).pivotedAt({0.5f, 0}));
   buildEventButtons(scene, hud);
   buildBonusPanels(hud);
   buildTopBar(scene, hud);
   ui._TopInfoUIMana->topJumpDoubleClickLineRTF = &areas.TopJump->rect();
 
-  scene.skillBar = areas.SKillButtons = &hitArea(hud, "skill_bar", bottom(kBottomMenuHeight + kGap, 432, 108));
+  scene.skillBar = &hitArea(hud, "skill_bar", bottom(kBottomMenuHeight + kGap, 432, 108));
+  areas.SKillButtons.push_back(scene.skillBar);
   buildTutorial(scene, hud);
   areas.List = &buildListPanel(scene, hud);
   ui.mainBottomUIMana = &buildBottomMenu(hud);

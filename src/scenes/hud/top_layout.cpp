@@ -1,5 +1,6 @@
 #include "scenes/hud/top_layout.h"
 
+#include "battle/damage_meter.h"
 #include "battle/main_game.h"
 #include "economy/quests/quest_manager.h"
 #include "engine/screen.h"
@@ -10,6 +11,7 @@
 #include "screens/hud/hud.h"
 #include "screens/hud/skill_damage_panel.h"
 #include "screens/hud/top_bar.h"
+#include "screens/touch_router.h"
 
 namespace quarvel {
 namespace {
@@ -17,11 +19,13 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kBarHeight = 88;
-constexpr float kBelowBar = kBarHeight + kGap;
+constexpr float kBelowBar = kTopBarHeight + kGap;
 constexpr float kChipTop = 8;
 constexpr float kChipHeight = 64;
 constexpr Color kGlass = kNight.withAlpha(0.72f);  // panels that let the battle show through
+
+// A tap on it summons nobody.
+void keepTapsFromField(GameObject& hud, GameObject& widget) { hud.get<UITouchCheck>()->SKillButtons.push_back(&widget); }
 
 // One count of the top bar: its caption over its icon and value.
 void buildCounter(GameObject& bar, const std::string& name, float x, float width, Text*& caption, Text*& value) {
@@ -36,6 +40,7 @@ TakarabakoBounsButton* buildEventButton(GameObject& parent, const std::string& e
   const float x = 10 + static_cast<float>(column) * (kSize + 4);
   ButtonW& button = spriteButton(parent, "event." + event, "ui/round_button", topLeft(x, kBelowBar, kSize, kSize));
   GameObject& object = button.object();
+  keepTapsFromField(*parent.parent(), object);
   auto& views = object.add<TakarabakoBounsButton>();
   views.btn = &button;
   views.back = button.image;
@@ -55,6 +60,22 @@ void buildCountdown(GameObject& hud) {
   countdown.timeTxt = &label(panel, "chest_bonus.time", fill(58, 4, 10, 4), kTitle.in(kGold));
 }
 
+// Until its item is found, the folded panel has nothing to tell: it waits at the screen's edge, showing only its icon
+// and a lock.
+void tuckAwayWhileIdle(TopUiSolSkillBounus& panel) {
+  constexpr float kTuckedShift = 126;
+  GameObject& object = panel.object();
+  const auto isTucked = [&panel] { return !panel.brImg->enabled() && DamageAveMana::SpeedBounusMax <= 0; };
+  showWhile(icon(object, "ui/lock", bottomLeft(18, 10, 28, 28)), isTucked);
+  beforeDrawing(object, [&panel, isTucked, home = object.rect().anchoredPosition()] {
+    const bool tucked = isTucked();
+    panel.object().rect().setAnchoredPosition(home + Vec2(tucked ? kTuckedShift : 0, 0));
+    panel.titleTxt->setEnabled(!tucked);
+    panel.valTxt->setEnabled(!tucked);
+    if (tucked) panel.itemIcoImg->rect().setAnchoredPosition({-58, -25});
+  });
+}
+
 // The behaviour moves and sizes most of these as it folds and unfolds the panel.
 void buildSkillDamagePanel(GameObject& hud) {
   ButtonW& button = spriteButton(hud, "skill_damage", "ui/plate", topRight(8, kBelowBar, 180, 86).pivotedAt({1, 1}));
@@ -69,12 +90,15 @@ void buildSkillDamagePanel(GameObject& hud) {
   panel.brImg = &divider(object, 98, 8);
   panel.dameTxt = &label(object, "skill_damage.averages", fill(12, 112, 8, 16), kCaption.in(kText).left().top());
   panel.sankakuImg = &icon(object, "ui/triangle", bottomRight(8, 0, 12, 12));
+  keepTapsFromField(hud, object);
+  tuckAwayWhileIdle(panel);
 }
 
 }  // namespace
 
 void buildTopBar(GameScene& scene, GameObject& hud) {
-  GameObject& bar = group(hud, "top_bar", acrossTop(0, kBarHeight));
+  GameObject& bar = hitArea(hud, "top_bar", acrossTop(0, kTopBarHeight));
+  keepTapsFromField(hud, bar);
   // The bar's colour runs on behind the banner, up to the screen's edge.
   image(bar, "", acrossTop(-Screen::kDeviceHeight, Screen::kDeviceHeight + 1), Color::rgb(0x161D3F));
   image(bar, "ui/top_bar", fill());

@@ -2,6 +2,9 @@
 
 namespace quarvel {
 
+constexpr float kTopBarHeight = 88;
+constexpr float kEventColumnsWidth = 186;
+
 class GameObject;
 struct GameScene;
 

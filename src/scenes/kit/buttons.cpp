@@ -5,20 +5,10 @@
 namespace quarvel::kit {
 namespace {
 
-// Picks an image's sprite by a condition, just before each frame is drawn.
-class SpriteByCondition : public Component {
- public:
-  SpriteByCondition(Image& image, std::function<bool()> condition, std::string_view ifTrue, std::string_view ifFalse)
-      : image_(image), condition_(std::move(condition)), ifTrue_(Sprite::get(ifTrue)), ifFalse_(Sprite::get(ifFalse)) {}
-
- private:
-  void lateUpdate() override { image_.sprite = condition_() ? ifTrue_ : ifFalse_; }
-
-  Image& image_;
-  std::function<bool()> condition_;
-  const Sprite* ifTrue_;
-  const Sprite* ifFalse_;
-};
+void pickSprite(Image& image, std::function<bool()> condition, std::string_view ifTrue, std::string_view ifFalse) {
+  beforeDrawing(image.object(), [&image, condition = std::move(condition), yes = Sprite::get(ifTrue),
+                                 no = Sprite::get(ifFalse)] { image.sprite = condition() ? yes : no; });
+}
 
 std::string_view faceOf(ButtonKind kind) {
   constexpr std::string_view kFaces[] = {"ui/button_gold", "ui/button_blue", "ui/button_green", "ui/button_red"};
@@ -48,7 +38,7 @@ ButtonW& button(GameObject& parent, std::string name, const Place& place, Button
   if (kind == ButtonKind::Primary) {
     type = type.in(theme::kInk);
     made.disabledLook = {};
-    made.object().add<SpriteByCondition>(
+    pickSprite(
         *made.image, [&made] { return made.interactable; }, faceOf(kind), "ui/button_grey");
   }
   made.buttonTMP = &label(made.object(), "label", labelPlace(), type);
@@ -111,7 +101,7 @@ ButtonW& toggle(GameObject& parent, std::string name, const Place& place, std::f
 
 Image& switchPicture(GameObject& parent, const Place& place, std::function<bool()> isOn) {
   Image& picture = icon(parent, "ui/switch_off", place);
-  picture.object().add<SpriteByCondition>(picture, std::move(isOn), "ui/switch_on", "ui/switch_off");
+  pickSprite(picture, std::move(isOn), "ui/switch_on", "ui/switch_off");
   return picture;
 }
 

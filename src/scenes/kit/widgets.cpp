@@ -27,16 +27,14 @@ class LocalisedText : public Component {
   std::optional<int> language_;
 };
 
-class ShownByCondition : public Component {
+class FrameAction : public Component {
  public:
-  ShownByCondition(Graphic& graphic, std::function<bool()> condition)
-      : graphic_(graphic), condition_(std::move(condition)) {}
+  explicit FrameAction(std::function<void()> action) : action_(std::move(action)) {}
 
  private:
-  void lateUpdate() override { graphic_.setEnabled(condition_()); }
+  void lateUpdate() override { action_(); }
 
-  Graphic& graphic_;
-  std::function<bool()> condition_;
+  std::function<void()> action_;
 };
 
 }  // namespace
@@ -110,8 +108,10 @@ Text& localise(Text& text, std::string key) {
   return text;
 }
 
+void beforeDrawing(GameObject& object, std::function<void()> restyle) { object.add<FrameAction>(std::move(restyle)); }
+
 void showWhile(Graphic& graphic, std::function<bool()> condition) {
-  graphic.object().add<ShownByCondition>(graphic, std::move(condition));
+  beforeDrawing(graphic.object(), [&graphic, condition = std::move(condition)] { graphic.setEnabled(condition()); });
 }
 
 Image& gauge(GameObject& parent, const Place& place, Color tint) {

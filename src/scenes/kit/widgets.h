@@ -42,6 +42,8 @@ Text& caption(GameObject& parent, std::string key, const Place& place, const the
 // Makes an existing label such a fixed text.
 Text& localise(Text& text, std::string key);
 
+// For a look that follows the game's state: runs in each frame in which the object is active, after the game's updates.
+void beforeDrawing(GameObject& object, std::function<void()> restyle);
 // Draws a graphic only while the condition holds.
 void showWhile(Graphic& graphic, std::function<bool()> condition);
 

@@ -12,8 +12,6 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kCardHeight = 140;
-
 // What an item and a shop good have in common.
 struct Showcase {
   Image* picture;
@@ -22,9 +20,11 @@ struct Showcase {
 };
 
 Showcase showcase(GameObject& card, const std::string& name, float rightMargin) {
-  return {&framedIcon(card, "", left(kRowPadding, 102, 102)),
-          &label(card, name + ".name", fill(kRowTextLeft, 6, rightMargin, kCardHeight - 40), kHeading.left().in(kGold)),
-          &label(card, name + ".description", fill(kRowTextLeft, 40, rightMargin, 8), kSmall.wrapped().left().top())};
+  const Place heading = fill(kRowTextLeft + 4, 6, rightMargin, kCardHeight - 38);
+  nameRule(card).color = kSky.withAlpha(0.45f);
+  Text& description = label(card, name + ".description", fill(kRowTextLeft + 4, 43, rightMargin, 8), Type{22}.wrapped().left());
+  description.style.lineSpacing = -6;
+  return {&framedIcon(card, "", left(kRowPadding, 100, 100)), &label(card, name + ".name", heading, kRowName), &description};
 }
 
 void buildItemRow(UIScrollContent& row, Image& face) {
@@ -42,8 +42,9 @@ void buildShopRow(UIScrollContent& row, Image& face) {
   views.textTitleNameTMP = good.name;
   views.textSetumei = good.description;
 
-  const BuyButton buy = buyButton(face.object(), "shop.buy", "icons/crystal");
-  right(kRowPadding, kBuyWidth, 100).applyTo(buy.button.object().rect());
+  GameObject& column = buyColumn(face.object());
+  centreWhile(column, [] { return true; });
+  const BuyButton buy = buyButton(column, "shop.buy", "icons/crystal");
   views.buttonLVUP = &buy.button;
   views.buttonCLVUP = &buy.forwarder;
   views.buttonIcon = &buy.currency;
@@ -54,7 +55,7 @@ void buildShopRow(UIScrollContent& row, Image& face) {
 }  // namespace
 
 void buildItemList(GameScene& scene, BottomMainListWindowMana& panel, GameObject& sheet) {
-  auto& list = addListPage<ListKakeraContentMane>(scene, sheet, "item_list", kCardHeight, buildItemRow);
+  auto& list = addListPage<ListKakeraContentMane>(scene, sheet, "item_list", buildItemRow);
   list.skillTounokakeraGraMane = scene.mainGame->mainParaMana->skillTounokakeraGraMane;
   list.soubiSetumeiImage = &icon(list.object(), "icons/chest_red", top(40, 120, 120));
   list.soubiSetumeiText = &label(list.object(), "item.help", fill(48, 172, 48, 24), kParagraph.centred());
@@ -62,7 +63,7 @@ void buildItemList(GameScene& scene, BottomMainListWindowMana& panel, GameObject
 }
 
 void buildShopList(GameScene& scene, BottomMainListWindowMana& panel, GameObject& sheet) {
-  auto& list = addListPage<ListShopContentMane>(scene, sheet, "shop_list", kCardHeight, buildShopRow);
+  auto& list = addListPage<ListShopContentMane>(scene, sheet, "shop_list", buildShopRow);
   list.shopParameMane = scene.mainGame->mainParaMana->shopParameMane;
   list.skillTounokakeraGraMane = scene.mainGame->mainParaMana->skillTounokakeraGraMane;
   list.myManaC = scene.mainGame->myMana;

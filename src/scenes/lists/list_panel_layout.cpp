@@ -15,13 +15,15 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-// The sheet ends just below the ground floor. The panel's buttons sit astride its rim.
+// The sheet ends just below the ground floor. The panel's buttons stand on its rim, beside the tower where
+// they can.
 constexpr float kSheetHeight = 440;
 constexpr float kRimButtonHeight = 60;
-constexpr float kRimButtonRight = 84;  // beside the close button
+constexpr float kAboveSheet = 46;
+constexpr float kRimButtonRight = 80;  // beside the close button
 
 // A small board over the panel's left half, for what a tab has to add.
-Place boardPlace(float height) { return topLeft(10, kRimButtonHeight / 2 - 6 - height, 372, height).pivotedAt({0, 0}); }
+Place boardPlace(float height) { return topLeft(10, kAboveSheet - 6 - height, 372, height).pivotedAt({0, 0}); }
 
 ShopCrystalBonusUIMana& buildCrystalCounter(GameObject& panel) {
   GameObject& root = group(panel, "crystal_counter");
@@ -59,7 +61,7 @@ ItemKobetuEffectSetumeiOnDownItemListWindow& buildPowerUpBoard(GameObject& panel
 }  // namespace
 
 GameObject& buildListPanel(GameScene& scene, GameObject& hud) {
-  GameObject& root = hitArea(hud, "list_panel", acrossBottom(kBottomMenuHeight, kSheetHeight + kRimButtonHeight / 2));
+  GameObject& root = hitArea(hud, "list_panel", acrossBottom(kBottomMenuHeight, kSheetHeight + kAboveSheet));
   root.setActive(false);
   auto& panel = root.add<BottomMainListWindowMana>();
   panel.mainGaUI = scene.mainGame->mainGameUIC;
@@ -75,12 +77,12 @@ GameObject& buildListPanel(GameScene& scene, GameObject& hud) {
 
   panel.shopCrystalBonusUIMana = &buildCrystalCounter(root);
   panel.itemKobetuEffectSetumeiOnDownItemListWindow = &buildPowerUpBoard(root);
-  panel.lvupbairituButtonW = &button(root, "list.multiplier", topRight(kRimButtonRight, 0, 126, kRimButtonHeight),
+  panel.lvupbairituButtonW = &button(root, "list.multiplier", topLeft(8, 0, 104, kRimButtonHeight),
                                      ButtonKind::Secondary, [&panel] { panel.BUTTON_lvupbairitu(); });
   panel.itemHatenaBUttonW =
       &helpButton(root, "list.help", topRight(kRimButtonRight, 0, kRimButtonHeight, kRimButtonHeight),
                   [&panel] { panel.BUTTON_onListSoubiItemHatena(); });
-  closeButton(root, "list.close", topRight(14, -2, kRoundButton, kRoundButton), [&panel] { panel.BUTTON_ListClose(); });
+  closeButton(root, "list.close", topRight(10, -2, kRoundButton, kRoundButton), [&panel] { panel.BUTTON_ListClose(); });
   return root;
 }
 

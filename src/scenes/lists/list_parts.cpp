@@ -8,8 +8,13 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kCardGap = 8;
-constexpr float kFirstCardTop = 26;  // clear of the buttons on the panel's rim
+constexpr Color kPlainCard = Color::rgb(0x687487);
+constexpr float kCardGap = 6;
+constexpr float kFirstCardTop = 8;
+constexpr float kColumnHeight = 154;  // before it is scaled down to the card
+constexpr float kColumnScale = kCardHeight / kColumnHeight;
+constexpr float kBuyHeight = 100;
+constexpr float kBuyBottom = 7;
 
 void holdListWhilePressed(ButtonScriptUpDownExit& forwarder) {
   forwarder.down = [](int) { UIScroll::buttonDown(); };
@@ -18,11 +23,11 @@ void holdListWhilePressed(ButtonScriptUpDownExit& forwarder) {
 
 }  // namespace
 
-void buildRecyclingList(ExtendsListContentMane& manager, float cardHeight, RowBuilder buildRow) {
+void buildRecyclingList(ExtendsListContentMane& manager, RowBuilder buildRow) {
   // The list's own gap and top margin are wider than looks well. So the cards reach into the gap, and the list's
   // window begins above the part that is seen.
   constexpr float kOverhang = (UIScroll::kRowGap - kCardGap) / 2;
-  const float rowHeight = cardHeight - 2 * kOverhang;
+  const float rowHeight = kCardHeight - 2 * kOverhang;
 
   GameObject& page = manager.object();
   page.add<ClipMask>();
@@ -42,7 +47,8 @@ void buildRecyclingList(ExtendsListContentMane& manager, float cardHeight, RowBu
                     row.buttonScript1 = &object.add<ButtonScriptUpDownExit>();
                     holdListWhilePressed(*row.buttonScript1);
                     hitArea(object, "grip", fill(0, -UIScroll::kRowGap / 2, 0, -UIScroll::kRowGap / 2));
-                    buildRow(row, card(object, fill(4, -kOverhang, 4, -kOverhang)));
+                    // The rows tint their cards in greys, which this sprite turns into the panels' blues.
+                    buildRow(row, image(object, "ui/card_blue", fill(4, -kOverhang, 4, -kOverhang), kPlainCard));
                     return row;
                   },
                   false};
@@ -55,19 +61,34 @@ ButtonScriptUpDownClick& addForwarder(Button& button) {
   return forwarder;
 }
 
-BuyButton buyButton(GameObject& card, const std::string& name, std::string_view currencySprite) {
+Image& nameRule(GameObject& card) { return image(card, "ui/underline", topLeft(kRowTextLeft + 4, 39, 390, 2)); }
+
+GameObject& buyColumn(GameObject& card) {
+  GameObject& column = group(card, "column", bottomRight(kRowPadding, 0, kBuyWidth / kColumnScale, kColumnHeight).pivotedAt({1, 0}));
+  column.setLocalScale(kColumnScale);
+  return column;
+}
+
+void centreWhile(GameObject& column, std::function<bool()> condition) {
+  constexpr float kRise = ((kColumnHeight - kBuyHeight) / 2 - kBuyBottom) * kColumnScale;
+  beforeDrawing(column, [&column, condition = std::move(condition)] {
+    column.rect().setAnchoredPosition({-kRowPadding, condition() ? kRise : 0});
+  });
+}
+
+BuyButton buyButton(GameObject& column, const std::string& name, std::string_view currencySprite) {
   ButtonW& made =
-      button(card, name, bottomRight(kRowPadding, 7, kBuyWidth, 100).pivotedAt({0.5f, 0}), ButtonKind::Primary);
+      button(column, name, acrossBottom(kBuyBottom, kBuyHeight).pivotedAt({0.5f, 0}), ButtonKind::Primary);
   GameObject& face = group(made.object(), "face", fill(10, 7, 10, 13));
   Text& title = *made.buttonTMP;
   title.object().setParent(face);
   cell(0, 1, 2).applyTo(title.rect());
-  title.style.fontSize = kSmall.size;
+  title.style.fontSize = kBody.size;
   title.style.wrap = false;
 
   GameObject& priceLine = group(face, "price", cell(1, 1, 2));
-  return {made, addForwarder(made), title, icon(priceLine, currencySprite, left(0, 28, 28)),
-          label(priceLine, name + ".price", fill(30, -2, 10, -2), kHeading.in(kInk))};
+  return {made, addForwarder(made), title, icon(priceLine, currencySprite, left(2, 32, 32)),
+          label(priceLine, name + ".price", fill(36, -2, 6, -2), kTitle.in(kInk))};
 }
 
 }  // namespace quarvel

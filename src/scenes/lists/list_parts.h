@@ -12,29 +12,34 @@
 // bought at the right.
 namespace quarvel {
 
-constexpr float kRowPadding = 10;
-constexpr float kRowTextLeft = 122;
-constexpr float kBuyWidth = 186;
+constexpr float kCardHeight = 126;  // three rows, and the edge of a fourth, fit the panel
+constexpr float kRowPadding = 8;
+constexpr float kRowTextLeft = 114;
+constexpr float kBuyWidth = 164;
 constexpr float kRowTextRight = kBuyWidth + 2 * kRowPadding;
+constexpr theme::Type kRowName = theme::kHeading.left().in(theme::kGold);
 
 // Fills one row's card and enters its views in the row.
 using RowBuilder = std::function<void(UIScrollContent& row, Image& card)>;
 
-void buildRecyclingList(ExtendsListContentMane& manager, float cardHeight, RowBuilder buildRow);
+void buildRecyclingList(ExtendsListContentMane& manager, RowBuilder buildRow);
 
 // A hidden page of the list panel, with its manager and its list.
 template <class Manager>
-Manager& addListPage(GameScene& scene, GameObject& sheet, std::string name, float cardHeight, RowBuilder buildRow) {
+Manager& addListPage(GameScene& scene, GameObject& sheet, std::string name, RowBuilder buildRow) {
   GameObject& page = kit::group(sheet, std::move(name));
   page.setActive(false);
   auto& manager = page.add<Manager>();
   manager.mainC = scene.mainGame;
-  buildRecyclingList(manager, cardHeight, std::move(buildRow));
+  buildRecyclingList(manager, std::move(buildRow));
   return manager;
 }
 
 // Gives a button in a row its forwarder. Until the manager says otherwise, a press on it may still drag the list.
 ButtonScriptUpDownClick& addForwarder(Button& button);
+
+// The line under a row's name.
+Image& nameRule(GameObject& card);
 
 // The gold button of a row: what it does, over a currency icon and the price.
 struct BuyButton {
@@ -44,6 +49,10 @@ struct BuyButton {
   Image& currency;
   Text& price;
 };
-BuyButton buyButton(GameObject& card, const std::string& name, std::string_view currencySprite);
+// The column at a card's right. The rows size their buttons for a taller card, so it is drawn a little smaller.
+GameObject& buyColumn(GameObject& card);
+BuyButton buyButton(GameObject& column, const std::string& name, std::string_view currencySprite);
+// Raises the column's one button to the middle of the card while the condition holds.
+void centreWhile(GameObject& column, std::function<bool()> condition);
 
 }  // namespace quarvel

@@ -3,6 +3,7 @@
 #include "battle/main_game.h"
 #include "battle/units/unit_manager.h"
 #include "economy/hub.h"
+#include "save/mediator.h"
 #include "scenes/lists/list_layouts.h"
 #include "scenes/lists/list_parts.h"
 #include "screens/lists/hero_list.h"
@@ -15,38 +16,38 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kCardHeight = 154;
-constexpr float kNameHeight = 36;
-constexpr float kDetailTop = 46;
-constexpr float kPortraitSize = 102;
-constexpr Color kCaptionOnCard = Color::rgb(0xDCE4F5);
+constexpr float kNameHeight = 34;
+constexpr float kDetailTop = 44;
+constexpr float kPortraitWidth = 100;
+constexpr float kSwitchWidth = 84;
 
-struct StatLine {
+bool hasBulkButtons() { return SaveDatMediator::GetLVUPButtonType1(); }
+
+struct Stat {
   Text* caption;
   Text* value;
   Text* gain;
 };
 
-// The dark table in the middle of a fighter's card.
-GameObject& statTable(GameObject& parent) {
-  GameObject& table = plate(parent, fill(kRowTextLeft, kDetailTop, kRowTextRight, 8)).object();
-  return group(table, "stats", fill(6, 2, 8, 2));
+// The middle of a card, under its name.
+GameObject& details(GameObject& parent) { return group(parent, "details", fill(kRowTextLeft, kDetailTop, kRowTextRight, 9)); }
+
+// One of up to four chips. While the next level is previewed, the gain stands in for the caption.
+Stat statChip(GameObject& table, int index, const std::string& name, std::string_view iconSprite) {
+  GameObject& chip = plate(table, cell(index, 2, 2, 3)).object();
+  icon(chip, iconSprite, left(4, 25, 25));
+  const Stat stat{&label(chip, name + ".caption", right(7, 72, 26), kCaption.right()),
+                  &label(chip, name + ".value", left(32, 90, 30), Type{22}.bold().left()),
+                  &label(chip, name + ".gain", right(4, 74, 26), Type{19}.bold().right())};
+  showWhile(*stat.caption, [gain = stat.gain] { return gain->text().empty(); });
+  return stat;
 }
 
-StatLine statLine(GameObject& table, int index, int count, const std::string& name, std::string_view iconSprite) {
-  GameObject& line = group(table, name, cell(index, 1, count));
-  const Type type = count > 3 ? Type{19} : kSmall;
-  icon(line, iconSprite, left(0, 22, 22));
-  return {&label(line, name + ".caption", left(26, 90, 24).pivotedAt({0, 0.5f}), kCaption.left().in(kCaptionOnCard)),
-          &label(line, name + ".value", left(114, 120, 28), type.bold().right()),
-          &label(line, name + ".gain", right(0, 104, 24), kCaption.bold().right())};
-}
-
-// The lines that the hero and the soldiers share. Returns the captions of attack and speed.
-std::pair<Text*, Text*> buildFighterStats(UpgradeRow& views, GameObject& table, int lineCount) {
-  const StatLine hp = statLine(table, 0, lineCount, "hp", "icons/heart");
-  const StatLine attack = statLine(table, 1, lineCount, "attack", "icons/sword");
-  const StatLine speed = statLine(table, 2, lineCount, "speed", "icons/boot");
+// The chips that the hero and the soldiers share. Returns the captions of attack and speed.
+std::pair<Text*, Text*> buildFighterStats(UpgradeRow& views, GameObject& table) {
+  const Stat hp = statChip(table, 0, "hp", "icons/heart");
+  const Stat attack = statChip(table, 1, "attack", "icons/sword");
+  const Stat speed = statChip(table, 2, "speed", "icons/boot");
   hp.caption->setText("HP");
   views.textHP = hp.value;
   views.textPHP = hp.gain;
@@ -57,15 +58,17 @@ std::pair<Text*, Text*> buildFighterStats(UpgradeRow& views, GameObject& table, 
   return {attack.caption, speed.caption};
 }
 
-void buildPortrait(UpgradeRow& views, GameObject& card, const std::string& name, float levelHeight) {
-  views.imageIcon = &framedIcon(card, "", topLeft(kRowPadding, 8, kPortraitSize, kPortraitSize - 6));
-  views.textLV = &label(card, name + ".level", topLeft(kRowPadding, kPortraitSize + 2, kPortraitSize, levelHeight),
-                        kSmall.bold().outlined().in(kGold));
+void buildPortrait(UpgradeRow& views, GameObject& card, const std::string& name, float height) {
+  views.imageIcon = &framedIcon(card, "", topLeft(kRowPadding, 7, kPortraitWidth, height));
+  GameObject& frame = *views.imageIcon->object().parent();
+  fill(8, 7, 8, 25).applyTo(views.imageIcon->rect());
+  GameObject& tag = plate(frame, acrossBottom(5, 24, 5), kNight.withAlpha(0.85f)).object();
+  views.textLV = &label(tag, name + ".level", fill(3, -1, 3, -1), Type{19}.bold());
 }
 
-// The bulk buttons go under `bulkParent`, which must fill the card.
-void buildLevelUpButtons(UpgradeRow& views, GameObject& card, GameObject& bulkParent, const std::string& name) {
-  const BuyButton buy = buyButton(card, name + ".buy", "icons/coin");
+// Returns the pair of bulk buttons.
+GameObject& buildLevelUpButtons(UpgradeRow& views, GameObject& column, const std::string& name) {
+  const BuyButton buy = buyButton(column, name + ".buy", "icons/coin");
   views.buttonLVUP = &buy.button;
   views.buttonCLVUP = &buy.forwarder;
   views.textLvUpTitle = &buy.title;
@@ -73,7 +76,7 @@ void buildLevelUpButtons(UpgradeRow& views, GameObject& card, GameObject& bulkPa
   views.lvupCoinImageIcon = &buy.currency;
   views.bikkuriIcon = &badge(buy.button.object());
 
-  GameObject& pair = group(bulkParent, "bulk", bottomRight(kRowPadding, 6, kBuyWidth, 49));
+  GameObject& pair = group(column, "bulk", acrossBottom(6, 49));
   ButtonW& small = button(pair, name + ".buy10", cell(0, 2, 1, 2), ButtonKind::Primary);
   ButtonW& large = button(pair, name + ".buy100", cell(1, 2, 1, 2), ButtonKind::Primary);
   for (ButtonW* bulk : {&small, &large}) bulk->buttonTMP->style.wrap = false;
@@ -83,20 +86,21 @@ void buildLevelUpButtons(UpgradeRow& views, GameObject& card, GameObject& bulkPa
   views.buttonLVUP100 = &large;
   views.buttonCLVUP100 = &addForwarder(large);
   views.textLVUP100 = large.buttonTMP;
+  return pair;
 }
 
 void buildSkillTexts(HeroListContent& views, GameObject& part) {
-  const Place band = fill(kRowTextLeft, 7, kRowPadding, kCardHeight - 7 - kNameHeight);
-  views.imageBack = &plate(part, band);
-  // The condition is often pale red, which needs a darker ground than the band.
-  views.kasenImage = &plate(part, topRight(kRowPadding + 3, 10, 258, kNameHeight - 6), kNight.withAlpha(0.85f));
+  views.imageBack = &nameRule(part);
+  views.kasenImage = &plate(part, topRight(kRowPadding, 7, 250, 28), kNight.withAlpha(0.85f));
   views.textZyouken = &label(views.kasenImage->object(), "skill.condition", fill(8, 2, 8, 2), kCaption.in(kText));
 
-  GameObject& texts = statTable(part);
-  views.textSetumei = &label(texts, "skill.description", fill(4, 2, 0, 32), Type{19}.wrapped().left().top());
-  views.textSetumei->style.lineSpacing = -8;
-  views.textGenzai = &label(texts, "skill.now", bottomLeft(4, 3, 84, 28), kCaption.left().in(kCaptionOnCard));
-  views.textAtai = &label(texts, "skill.value", bottomLeft(92, 3, 250, 28), kSmall.bold().left());
+  GameObject& texts = details(part);
+  views.textSetumei = &label(texts, "skill.description", fill(4, -3, 0, 28), Type{20}.wrapped().left());
+  views.textSetumei->style.lineSpacing = -16;
+  Image& chip = plate(texts, acrossBottom(0, 28));
+  views.textGenzai = &label(chip.object(), "skill.now", left(8, 92, 26), kCaption.left());
+  views.textAtai = &label(chip.object(), "skill.value", fill(104, 0, 8, 0), Type{22}.bold().left());
+  showWhile(chip, [&views] { return !views.textAtai->text().empty(); });
 }
 
 void buildHeroRow(UIScrollContent& row, Image& face) {
@@ -105,68 +109,74 @@ void buildHeroRow(UIScrollContent& row, Image& face) {
   views.contentImage = &face;
   views.hero = &group(card, "hero");
   views.skill = &group(card, "skill");
-  buildPortrait(views, card, "hero", 42);
-  std::tie(views.textLabelATK, views.textLabelSPEED) = buildFighterStats(views, statTable(*views.hero), 3);
+  buildPortrait(views, card, "hero", kCardHeight - 16);
+  std::tie(views.textLabelATK, views.textLabelSPEED) = buildFighterStats(views, details(*views.hero));
   buildSkillTexts(views, *views.skill);
-  views.textName =
-      &label(card, "hero.name", topLeft(kRowTextLeft + 10, 7, 284, kNameHeight), kHeading.left().outlined());
+  views.textName = &label(card, "hero.name", topLeft(kRowTextLeft + 4, 5, 310, kNameHeight), kRowName);
 
   ButtonW& option = spriteButton(card, "hero.option", "ui/round_button", bottomRight(kRowTextRight, 6, 56, 56));
   addForwarder(option);
   views.option = &option.object();
   views.optionButton = &option;
   views.optionIcoImage = &icon(option.object(), "icons/options", fill(10));
-  buildLevelUpButtons(views, card, *views.hero, "hero");
+
+  GameObject& column = buyColumn(card);
+  GameObject& bulk = buildLevelUpButtons(views, column, "hero");
+  beforeDrawing(card, [&views, &bulk] {
+    bulk.setActive(views.hero->activeSelf());
+    // The description makes way for the option button.
+    fill(4, -3, views.option->activeSelf() ? 56 : 0, 28).applyTo(views.textSetumei->rect());
+  });
+  centreWhile(column, [&views] { return views.hero->activeSelf() ? !hasBulkButtons() : !views.kasenImage->enabled(); });
 }
 
 void buildSortieSwitch(SoldierListContent& views, Image& face) {
   auto& look = *(views.SLCOnOff = &face.object().add<SoldierListContent_OnOff>());
-  ButtonW& touch = spriteButton(face.object(), "soldier.switch", "", topRight(kRowTextRight - 4, -2, 88, 54));
+  ButtonW& touch = spriteButton(face.object(), "soldier.switch", "", topRight(kRowTextRight - 4, -2, kSwitchWidth, 50));
   touch.image->color = Color::clear();
   views.buttonCOnOff = &addForwarder(touch);
   look.button = &touch;
   look.haniScrIm = touch.image;
   look.contentIm = &face;
   look.onoffIm = &switchPicture(touch.object(), centred(76, 38), [&look] { return look.isOn(); });
-  look.batuIm = &icon(views.imageIcon->object(), "icons/cross", fill(12));
+  look.batuIm = &icon(views.imageIcon->object(), "icons/cross", fill(6));
   showWhile(*look.batuIm, [&look] { return !look.isOn(); });
 
   // The switch colours trough and bar alike, so both are plain white.
-  look.gaugeBack = &plate(face.object(), bottomLeft(kRowPadding, 9, kPortraitSize, 14));
-  look.gauge = views.contentListGauge = &plate(look.gaugeBack->object(), fill(2).pivotedAt({0, 0.5f}));
+  look.gaugeBack = &plate(face.object(), bottomLeft(kRowPadding + 2, 8, kPortraitWidth - 4, 10));
+  look.gauge = views.contentListGauge = &plate(look.gaugeBack->object(), fill(1).pivotedAt({0, 0.5f}));
 }
 
 void buildSoldierRow(UIScrollContent& row, Image& face) {
   GameObject& card = face.object();
   auto& views = *(row.soldierListContent = &card.add<SoldierListContent>());
-  buildPortrait(views, card, "soldier", 27);
+  buildPortrait(views, card, "soldier", kCardHeight - 27);
 
-  ButtonW& details = button(card, "soldier.details", topLeft(kRowTextLeft, 4, 282, kNameHeight + 6),
-                            ButtonKind::Secondary, [&views] { views.BUTTON_Detail(); });
-  details.image->borderScale = 0.6f;
-  addForwarder(details);
-  icon(details.object(), "ui/arrow_right", topRight(8, 7, 24, 24));
-  views.nameBackButton = &details;
-  views.textName = details.buttonTMP;
-  views.textName->style.align = HAlign::Left;
-  views.textName->style.wrap = false;
-  fill(12, 3, 36, 7).applyTo(views.textName->rect());
+  ButtonW& name = spriteButton(card, "soldier.details", "ui/row", fill(kRowTextLeft, 4, kRowTextRight + kSwitchWidth - 4, kCardHeight - kDetailTop + 2),
+                               [&views] { views.BUTTON_Detail(); });
+  name.image->borderScale = 0.7f;
+  addForwarder(name);
+  icon(name.object(), "ui/arrow_right", right(8, 24, 24));
+  views.nameBackButton = &name;
+  views.textName = name.buttonTMP = &label(name.object(), "label", fill(10, 2, 36, 3), kRowName);
 
-  GameObject& table = statTable(card);
-  std::tie(views.textTitleATK, views.textTitleSPEED) = buildFighterStats(views, table, 4);
-  const StatLine interval = statLine(table, 3, 4, "interval", "icons/hourglass");
+  GameObject& table = details(card);
+  std::tie(views.textTitleATK, views.textTitleSPEED) = buildFighterStats(views, table);
+  const Stat interval = statChip(table, 3, "interval", "icons/hourglass");
   views.textTitleAddTime = interval.caption;
   views.textAddTime = interval.value;
   views.textPAddTime = interval.gain;
 
   buildSortieSwitch(views, face);
-  buildLevelUpButtons(views, card, card, "soldier");
+  GameObject& column = buyColumn(card);
+  buildLevelUpButtons(views, column, "soldier");
+  centreWhile(column, [] { return !hasBulkButtons(); });
 }
 
 template <class Manager>
 Manager& addUpgradePage(GameScene& scene, BottomMainListWindowMana& panel, GameObject& sheet, std::string name,
                         RowBuilder buildRow) {
-  auto& list = addListPage<Manager>(scene, sheet, std::move(name), kCardHeight, std::move(buildRow));
+  auto& list = addListPage<Manager>(scene, sheet, std::move(name), std::move(buildRow));
   list.parameMane = scene.mainGame->parameMane;
   list.bottomMainListWindowMana = &panel;
   return list;

@@ -90,7 +90,8 @@ def surfaces():
     yield "list_panel", sprite(96, 96, sheet(PANEL_DARK, PANEL_DARK, gilt, 22), slices=(32,) * 4)
     yield "tab_on", sprite(96, 96, sheet("#5b8fe8", "#3355ad", gilt, 18), slices=(24,) * 4)
     yield "tab_off", sprite(96, 96, sheet(mix(PANEL, PANEL_LIGHT, 0.5), PANEL_DARK, "#4a5d9c", 18), slices=(24,) * 4)
-    for name, rim, upper, lower in (("row", "#4a5fa6", "#30437f", "#283970"), ("card", WHITE, "#ececec", "#dadada")):
+    for name, rim, upper, lower in (("row", "#4a5fa6", "#30437f", "#283970"), ("card", WHITE, "#ececec", "#dadada"),
+                                    ("card_blue", "#b4c4ff", "#768df5", "#647be0")):
         yield name, sprite(64, 64, inset(64, 64, 1, 14, down(0, 64, rim, mix(lower, INK, 0.3)), line=2),
                            rect(3.5, 4, 57, 54.5, down(0, 64, upper, lower), 11.5, line=0), slices=(20,) * 4)
     yield "plate", sprite(48, 48, inset(48, 48, 0, 12, WHITE), slices=(14,) * 4)
@@ -105,6 +106,8 @@ def surfaces():
     yield "bubble", sprite(128, 90, path(outline, down(0, 90, WHITE, CREAM), line=3.5), slices=(68, 24, 24, 42))
     rule = linear(0, 0, 240, 0, (0, GOLD, 0), (0.25, GOLD, 0.8), (0.75, GOLD, 0.8), (1, GOLD, 0))
     yield "divider", sprite(240, 12, rect(0, 5, 240, 2, rule, line=0))
+    fading = linear(0, 0, 240, 0, (0, WHITE), (0.4, WHITE, 0.8), (1, WHITE, 0))
+    yield "underline", sprite(240, 4, rect(0, 0, 240, 4, fading, 2, line=0))
     yield "glow", sprite(256, 256, glow(128, 128, 128, WHITE, 1), density=0.5)
     yield "rays", rays()
 
