@@ -38,8 +38,8 @@ TEST_F(View, ADoubleTapOnTheTopAreaFliesToTheBestFloor) {
   startAt(50);
   camera().setLocalY(70);
   driver.run("tap 20 700\ntap 20 700\nwait 0.5\nexpect camera_y == 70");
-  driver.run("tap 20 300\nwait 0.5\ntap 20 300\nwait 0.5\nexpect camera_y == 70");
-  driver.run("tap 20 300\ntap 25 305\nwait 0.5\nexpect camera_y > 70\nexpect camera_y < 6400");
+  driver.run("tap 690 300\nwait 0.5\ntap 690 300\nwait 0.5\nexpect camera_y == 70");
+  driver.run("tap 690 300\ntap 695 305\nwait 0.5\nexpect camera_y > 70\nexpect camera_y < 6400");
   driver.run("wait 1.5\nexpect camera_y == 6400");
 }
 

@@ -7,8 +7,9 @@
 #include "app/error_popups.h"
 #include "app/sharing.h"
 #include "battle/main_game.h"
+#include "battle/units/unit_table.h"
 #include "economy/hub.h"
-#include "economy/items/inventory.h"
+#include "economy/items/item_table.h"
 #include "economy/login_bonus.h"
 #include "economy/quests/quest_manager.h"
 #include "economy/ranking/network.h"
@@ -43,6 +44,8 @@ struct Stage {
   int fighterLevel;
   int itemLevel;
 };
+void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.name; }
+
 constexpr Stage kEarly{"early", 12, "4321", 25, 9, 1};
 constexpr Stage kLate{"late", 2499, "8.8888e400", 88'888, 8888, 888};
 
@@ -73,6 +76,7 @@ class Tour : public GameTest, public testing::WithParamInterface<std::tuple<cons
     driver.back();
   }
   void popup(const std::string& stop) { glance("popup", stop); }
+  void giveEveryItem();
   void readList(const std::string& tab, int rows);
 
   MainGame& game() { return *driver.scene().mainGame; }
@@ -85,15 +89,21 @@ class Tour : public GameTest, public testing::WithParamInterface<std::tuple<cons
   Proofreader reader{driver, language + "_" + stage.name};
 };
 
+void Tour::giveEveryItem() {
+  for (const ItemData_DO& item : ItemDataMana::GetItemData_DO_A()) {
+    run("give item {} {}", item.itemID, item.max == 0 ? stage.itemLevel : std::min(stage.itemLevel, item.max));
+  }
+}
+
 void Tour::visitTitle() {
   run("device language {}\nset standins.consent.required true", language);
   run("set standins.web.new_app_link https://example.org/next\nset standins.web.new_app_times 1\nwait 0.5");
   reader.read("loading");
   run("wait-for-button 10 consent.accept");
   see("consent");
-  run("press consent.accept");
+  run("press consent.accept\nwait 7");
   glance("notice", "new_game_notice");
-  driver.wait(3);
+  driver.wait(1);
   reader.read("title");
   driver.back();
   glance("quit", "title_quit");
@@ -130,11 +140,12 @@ void Tour::enterBattle() {
   for (int kind = 0; kind < (isLate ? kSoldierKinds : 2); ++kind) run("give soldier {} {}", kind, stage.fighterLevel);
   if (!isLate) return;
   for (int skill = kEntrySummon; skill <= kEntryFame; ++skill) run("give hero-skill {} 5", skill);
-  for (int item = 0; item < ItemID::kCount; ++item) run("give item {} {}", item, stage.itemLevel);
+  giveEveryItem();
 }
 
 void Tour::visitDisplay() {
-  run("give chest red {0}\ngive chest gold {0}\ngive skill-crystals blue {1}\ngive skill-crystals red {1}", stage.floor, stage.itemLevel + 1);
+  run("give chest red {0}\ngive chest gold {0}\ngive skill-crystals blue {1}\ngive skill-crystals red {1}", stage.floor,
+      stage.itemLevel + 1);
   if (isLate) run("press skill.doping\npress skill.gold_rain");
   run("tap 360 600\nwait 0.5");
   reader.read("display");
@@ -151,7 +162,7 @@ void Tour::readList(const std::string& tab, int rows) {
     reader.read(tab + "_preview");
     driver.tap({60, 950});
     reader.read(tab + "_preview");
-    run("drag 60 1100 60 870 0.5");
+    run("drag 60 1150 60 870 0.5");
     reader.read(tab + (row + 6 < rows ? "_scrolled" : "_end"));
   }
 }
@@ -161,15 +172,13 @@ void Tour::visitLists() {
   readList("soldier", isLate ? kSoldierKinds : 4);
   if (!isLate) {
     readList("item", 0);
-    for (int item = 0; item < ItemID::kCount; ++item) run("give item {} {}", item, stage.itemLevel);
+    giveEveryItem();
   }
   readList("shop", 9);
   readList("item", ItemID::kCount);
   run("press list.help");
   popup("item_help");
-  run("press power_up");
-  popup("power_up");
-  run("press list.close\npress options\npress options.button_type\nback\npress tab.soldier\nwait 0.6");
+  run("press options\npress options.button_type\nback\npress tab.soldier\nwait 0.6");
   reader.read("bulk_buttons");
   run("press list.close");
 }
@@ -300,7 +309,8 @@ void Tour::visitTimedBattle() {
   see("timed_select");
   run("press ten_minutes.rewards");
   glance("timed_rewards", "timed_rewards");
-  for (const auto trouble : {TimeRankingMana::Trouble::NoNetwork, TimeRankingMana::Trouble::Refused, TimeRankingMana::Trouble::WrongClock}) {
+  for (const auto trouble :
+       {TimeRankingMana::Trouble::NoNetwork, TimeRankingMana::Trouble::Refused, TimeRankingMana::Trouble::WrongClock}) {
     battle.openMaintenanceWindow(trouble);
     popup("timed_trouble");
   }
@@ -308,8 +318,9 @@ void Tour::visitTimedBattle() {
   battle.timeRankingNetworkMana->sendFloor_startWWW(stage.floor);
   popup("timed_unsent");
   run("net on\nwait-for 15 video_ready == true");
-  SelectOneWindow_HousyuKakutokuWindow::inst->openTimeRankingRes(TimeRankingMana::timeLimitText(battle.kTenMinutes), stage.floor, 100,
-                                                                 "B → A", *battle.timeRankingHousyuMana.GetHousyu(2, 1));
+  SelectOneWindow_HousyuKakutokuWindow::inst->openTimeRankingRes(TimeRankingMana::timeLimitText(battle.kTenMinutes),
+                                                                 stage.floor, 100, "B → A",
+                                                                 *battle.timeRankingHousyuMana.GetHousyu(2, 1));
   glance("timed_result", "timed_result");
   glance("extra_reward", "extra_reward");
 }
@@ -328,6 +339,11 @@ void Tour::visitNewDungeon() {
   glance("quest", "quest");
   game().kuestMana->endKuesto();
   popup("quest_end");
+  // The magic stone draws its items at a new dungeon.
+  run("press tab.item\nwait 0.3");
+  reader.read("power_up_board");
+  run("press power_up");
+  popup("power_up");
 }
 
 TEST_P(Tour, EveryTextIsWholeAndLegible) {
@@ -355,8 +371,11 @@ TEST_P(Tour, EveryTextIsWholeAndLegible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Tour,
-                         testing::Combine(testing::Values("ja", "en", "zh_CN", "zh_TW", "ko", "es", "id", "fr"), testing::Values(kEarly, kLate)),
-                         [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).name); });
+                         testing::Combine(testing::Values("ja", "en", "zh_CN", "zh_TW", "ko", "es", "id", "fr"),
+                                          testing::Values(kEarly, kLate)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).name);
+                         });
 
 }  // namespace
 }  // namespace quarvel

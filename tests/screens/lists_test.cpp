@@ -63,7 +63,7 @@ TEST_F(ListsTest, APressPreviewsTheNextLevelForAWhileEvenIfItIsTheLast) {
   giveCoins(1e300);
   game().parameMane->heroSkillLVUP(kEntrySummon);
   for (int level = 1; level <= 4; ++level) game().parameMane->heroSkillLVUP(kEntrySeal);
-  driver.run("press tab.hero\ntap 300 1165");
+  driver.run("press tab.hero\ntap 300 1090");
   const HeroListContent& seal = heroRow(2);
   EXPECT_EQ(seal.textGenzai->text(), L::g("レベルアップ"));
   EXPECT_THAT(seal.textAtai->plainText(), HasSubstr("50"));
@@ -76,7 +76,7 @@ TEST_F(ListsTest, APressPreviewsTheNextLevelForAWhileEvenIfItIsTheLast) {
   EXPECT_FALSE(seal.buttonLVUP->interactable);
 
   game().parameMane->heroSkillLVUP(kEntrySeal);
-  driver.run("wait 0.6\ntap 300 1165");
+  driver.run("wait 0.6\ntap 300 1090");
   EXPECT_EQ(seal.textGenzai->text(), L::g("現在"));
   EXPECT_EQ(seal.textLvUpTitle->text(), L::g("最大レベル"));
   EXPECT_EQ(seal.textCost->text(), "");

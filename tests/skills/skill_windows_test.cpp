@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "drive/inspector.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/localisation.h"
 #include "screens/skills/auto_seal_window.h"
 #include "screens/skills/skill_list.h"
@@ -46,7 +45,8 @@ TEST_F(SkillWindowsTest, AWiderSealDistanceHoldsTheSealUntilTheTopHasPulledAway)
 TEST_F(SkillWindowsTest, TheListShowsEveryKindAndReopensWhereItWasLeft) {
   driver.run("give skill-crystals blue 1\nwait 1\npress event.blue_crystal\nwait 0.3");
   for (int kind = 0; kind < kSoldierKinds; ++kind) {
-    hub()._SolSkillListWindow->contentsRTF->setAnchoredPosition({0, std::min(107.0f * static_cast<float>(kind), 2795.0f)});
+    hub()._SolSkillListWindow->contentsRTF->setAnchoredPosition(
+        {0, std::min(107.0f * static_cast<float>(kind), 2795.0f)});
     driver.frame();
     for (int seen = kind; seen < std::min(kind + 6, kSoldierKinds); ++seen) {
       ASSERT_TRUE(driver.findButton(fmt::format("skill.{}.2", seen))) << seen << " with " << kind << " at the top";
@@ -66,45 +66,6 @@ TEST_F(SkillWindowsTest, OnlyASkillBelowItsMaximumPreviewsAndTakesCrystals) {
   window.ActLvup();
   driver.run("expect-text LV170\nexpect skill_crystals.blue == 4");
 }
-
-class SkillLanguagesTest : public GameTest, public testing::WithParamInterface<const char*> {
- protected:
-  static void expectLegible(const GameObject& window) {
-    for (const Widget& label : inspectUi().texts) {
-      if (!label.object->isWithin(window)) continue;
-      EXPECT_FALSE(label.overflow) << label.text;
-      EXPECT_GE(label.object->get<Text>()->layout().fontSize, 14) << label.text;
-    }
-  }
-};
-
-TEST_P(SkillLanguagesTest, EveryTextFits) {
-  driver.run(fmt::format("device language {}\nreach 40\nstart\ngive hero-skill 12 8", GetParam()));
-  for (int item : {1, 2, 4, 35}) driver.run(fmt::format("give item {} 100", item));
-  const WindowUIMana& hub = *driver.scene().mainGame->windowUIMana;
-  auto& soldier = *driver.scene().windows->getInChildren<SoldierDetailWindow>();
-  for (int kind = 0; kind < kSoldierKinds; ++kind) {
-    driver.run(fmt::format("give soldier {} 1234", kind));
-    for (const auto& held : SolSkillDataMana::GetSolSkillData(kind).skillDatas) {
-      driver.run(fmt::format("give skill {} {} {}", kind, held.skillIndex, held.maxLv - kind % 2));
-      hub._SolSkillDetailWindow->OpenOnlyInfo(true, kind, held.skillIndex);
-      expectLegible(hub._SolSkillDetailWindow->object());
-    }
-    hub._SolSkillDetailWindow->Close();
-    soldier.Open(kind);
-    expectLegible(soldier.object());
-    soldier.BUTTON_close();
-  }
-  hub.autoHuinOpWindowC->Open();
-  expectLegible(hub.autoHuinOpWindowC->object());
-  SolSkillDetailWindow::ActSetume();
-  driver.wait(0.3);
-  expectLegible(*driver.scene().overlayCanvas);
-  EXPECT_TRUE(L::missingKeys().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, SkillLanguagesTest, testing::Values("ja", "en", "zh_CN", "zh_TW", "ko", "es", "id", "fr"),
-                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace quarvel

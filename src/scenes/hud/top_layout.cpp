@@ -22,10 +22,13 @@ using namespace theme;
 constexpr float kBelowBar = kTopBarHeight + kGap;
 constexpr float kChipTop = 8;
 constexpr float kChipHeight = 64;
+constexpr Color kBandColor = Color::rgb(0x161D3F);
 constexpr Color kGlass = kNight.withAlpha(0.72f);  // panels that let the battle show through
 
 // A tap on it summons nobody.
-void keepTapsFromField(GameObject& hud, GameObject& widget) { hud.get<UITouchCheck>()->SKillButtons.push_back(&widget); }
+void keepTapsFromField(GameObject& hud, GameObject& widget) {
+  hud.get<UITouchCheck>()->SKillButtons.push_back(&widget);
+}
 
 // One count of the top bar: its caption over its icon and value.
 void buildCounter(GameObject& bar, const std::string& name, float x, float width, Text*& caption, Text*& value) {
@@ -100,7 +103,12 @@ void buildTopBar(GameScene& scene, GameObject& hud) {
   GameObject& bar = hitArea(hud, "top_bar", acrossTop(0, kTopBarHeight));
   keepTapsFromField(hud, bar);
   // The bar's colour runs on behind the banner, up to the screen's edge.
-  image(bar, "", acrossTop(-Screen::kDeviceHeight, Screen::kDeviceHeight + 1), Color::rgb(0x161D3F));
+  image(bar, "", acrossTop(-Screen::kDeviceHeight, Screen::kDeviceHeight + 1), kBandColor);
+  // What the banner covers, once there is one.
+  GameObject& crest = group(bar, "crest", acrossTop(-60, 56));
+  divider(crest, 26, 24);
+  image(crest, "", centred(170, 56), kBandColor);
+  icon(crest, "title/logo_en", centred(150, 50));
   image(bar, "ui/top_bar", fill());
 
   auto& info = bar.add<TopInfoUIMana>();

@@ -30,16 +30,25 @@ struct Stat {
 };
 
 // The middle of a card, under its name.
-GameObject& details(GameObject& parent) { return group(parent, "details", fill(kRowTextLeft, kDetailTop, kRowTextRight, 9)); }
+GameObject& details(GameObject& parent) {
+  return group(parent, "details", fill(kRowTextLeft, kDetailTop, kRowTextRight, 9));
+}
 
-// One of up to four chips. While the next level is previewed, the gain stands in for the caption.
+// One of up to four chips. Its three texts share a line: the gain of a preview comes first, then the value, and the
+// caption shows while there is room left.
 Stat statChip(GameObject& table, int index, const std::string& name, std::string_view iconSprite) {
   GameObject& chip = plate(table, cell(index, 2, 2, 3)).object();
   icon(chip, iconSprite, left(4, 25, 25));
-  const Stat stat{&label(chip, name + ".caption", right(7, 72, 26), kCaption.right()),
-                  &label(chip, name + ".value", left(32, 90, 30), Type{22}.bold().left()),
-                  &label(chip, name + ".gain", right(4, 74, 26), Type{19}.bold().right())};
-  showWhile(*stat.caption, [gain = stat.gain] { return gain->text().empty(); });
+  const Place line = fill(32, 2, 7, 2);
+  const Stat stat{&label(chip, name + ".caption", line, kCaption.right()),
+                  &label(chip, name + ".value", line, Type{22}.bold().left()),
+                  &label(chip, name + ".gain", line, Type{20}.bold().right())};
+  beforeDrawing(chip, [stat] {
+    const float room = stat.value->rect().size().x - stat.value->contentSize().x - 4;
+    const bool previews = !stat.gain->text().empty();
+    stat.value->setEnabled(!previews || stat.gain->contentSize().x < room);
+    stat.caption->setEnabled(!previews && stat.caption->contentSize().x < room);
+  });
   return stat;
 }
 
@@ -152,7 +161,8 @@ void buildSoldierRow(UIScrollContent& row, Image& face) {
   auto& views = *(row.soldierListContent = &card.add<SoldierListContent>());
   buildPortrait(views, card, "soldier", kCardHeight - 27);
 
-  ButtonW& name = spriteButton(card, "soldier.details", "ui/row", fill(kRowTextLeft, 4, kRowTextRight + kSwitchWidth - 4, kCardHeight - kDetailTop + 2),
+  ButtonW& name = spriteButton(card, "soldier.details", "ui/row",
+                               fill(kRowTextLeft, 4, kRowTextRight + kSwitchWidth - 4, kCardHeight - kDetailTop + 2),
                                [&views] { views.BUTTON_Detail(); });
   name.image->borderScale = 0.7f;
   addForwarder(name);
