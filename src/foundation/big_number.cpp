@@ -34,19 +34,38 @@ int saturate(Number count) {
 
 int storedCount(double count) { return std::isnan(count) ? 0 : saturate(count); }
 
+// Whether the size has that many digits, and is far enough from a power of ten for log10 to agree.
+bool plainlyHasDigits(double size, int digits) {
+  constexpr double kMargin = 1e-11;
+  return size > kPowers[digits - 1] * (1 + kMargin) && size < kPowers[digits] * (1 - kMargin);
+}
+
 // trunc(log10(|x|)) + 1 for a finite x other than 0. Away from the powers of ten the binary exponent gives the same
 // answer sooner; next to one, the rounding of log10 decides.
 int digitCount(double x) {
   constexpr double kLog10Of2 = 0.30103;
-  constexpr double kMargin = 1e-11;
   const double size = std::abs(x);
   if (size >= 1 && size < kPowers[kPowerCount - 3]) {
     const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(size) >> 52) - 1023;
     int digits = static_cast<int>(binaryExponent * kLog10Of2) + 1;
     if (size >= kPowers[digits]) ++digits;
-    if (size > kPowers[digits - 1] * (1 + kMargin) && size < kPowers[digits] * (1 - kMargin)) return digits;
+    if (plainlyHasDigits(size, digits)) return digits;
   }
   return static_cast<int>(std::log10(size)) + 1;
+}
+
+// Normalises a mantissa that has `Digits` digits or one more, as nearly every sum or product of large numbers does.
+// False, with nothing changed, for any other.
+template <int Digits>
+bool normaliseQuickly(BigDoubleQOR& number) {
+  constexpr int kLimit = BigDoubleQOR::activeLimit;
+  const auto shifted = [&](int digits) {
+    if (!plainlyHasDigits(std::abs(number.num), digits)) return false;
+    const int exponent = number.zeroKETA + (digits - kLimit);
+    number.set(number.num / kPowers[digits - kLimit], exponent, exponent + kLimit);
+    return true;
+  };
+  return number.zeroKETA < std::numeric_limits<int>::max() - Digits - 1 && (shifted(Digits) || shifted(Digits + 1));
 }
 
 template <class Number>
@@ -82,7 +101,7 @@ BigDoubleQOR& BigDoubleQOR::add(double mantissa, int exponent, int digits) {
   if (difference > keisanLimit) return set(mantissa, exponent, digits);
   if (difference < -keisanLimit) return *this;
   num += difference >= 0 ? mantissa * kPowers[difference] : mantissa / kPowers[-difference];
-  return normalise();
+  return normaliseQuickly<activeLimit>(*this) ? *this : normalise();
 }
 
 BigDoubleQOR& BigDoubleQOR::kakeru(double m) {
@@ -92,7 +111,8 @@ BigDoubleQOR& BigDoubleQOR::kakeru(double m) {
 
 BigDoubleQOR& BigDoubleQOR::kakeru(const BigDoubleQOR& m) {
   zeroKETA = saturate(std::int64_t{zeroKETA} + m.zeroKETA);
-  return kakeru(m.num);
+  num *= m.num;
+  return normaliseQuickly<2 * activeLimit - 1>(*this) ? *this : normalise();
 }
 
 BigDoubleQOR& BigDoubleQOR::kakeruWaru10(int del0, double m) {

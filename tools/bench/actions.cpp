@@ -44,7 +44,6 @@ constexpr Opening kOpenings[] = {
     {"pop_up", "press options", "options.privacy"},
     {"red_chest", "give chest red 100", "event.red_chest"},
     {"gold_chest", "give chest gold 300", "event.gold_chest2"},
-    {"timed_battle", "", "event.timed_ranking"},
     {"login_bonus", "", nullptr, [](WindowUIMana& hub) { hub.roguinBounasuKakutokuWindowStart(1, false, false); }},
     {"cloud_chest", "", nullptr, [](WindowUIMana& hub) { hub.dougaWindowStart(); }},
     {"auto_seal", "", nullptr, [](WindowUIMana& hub) { hub.onZitouHuinOption(); }},

@@ -42,7 +42,7 @@ void collectEverything(Driver& driver) {
 }
 
 HeavyBattle::HeavyBattle(Driver& driver, int floors)
-    : driver_(driver), topFloor_(std::min(floors - 1, EnemyFloorManager::ZissouFloorIndex)) {
+    : driver_(driver), topFloor_(std::min(floors - 1, EnemyFloorManager::ZissouFloorIndex - 1)) {
   driver.run(fmt::format("reach {}\nstart\nwait 5", floors));
   collectEverything(driver);
   GameCamera::inst->object().setLocalY(EnemyFloorManager::GetFloorY(topFloor_ - kFloorsInView / 2));
@@ -59,14 +59,16 @@ void HeavyBattle::sustain() {
   }
   if (!units.IsDowahuLV1()) units.RunDowahuLV1();
 
-  while (units.GetPoolMyUnitObj(MyManager::kSoldierSlots)) reinforce(++made_ % kSoldierKinds, Random::range(0, topFloor_));
+  while (units.GetPoolMyUnitObj(MyManager::kSoldierSlots))
+    reinforce(++made_ % kSoldierKinds, Random::range(0, topFloor_));
   while (units.GetPoolMyUnitObj(MyManager::Max)) reinforce(HeroID::im01勇者, topFloor_ - ++made_ % kFloorsInView);
 
-  // Its enemies still take damage; it is their fall that would open another floor.
-  const FloorInfo& top = FloorMana::FloorInfos[topFloor_];
-  for (int slot = 0; slot < top.enemyTimes; ++slot) {
-    if (Enemy* enemy = top.occupant(slot); enemy && !enemy->isDead) enemy->hp = enemy->hpm = top.baseHp().kakeru(1e250);
-  }
+  // With no boss to fall, no further floor opens.
+  FloorInfo& top = FloorMana::FloorInfos[topFloor_];
+  const int slot = top.enemyTimes - 1;
+  if (Enemy* boss = top.occupant(slot)) boss->discard();
+  top.ActDeleteEnemy(slot);
+  top.enemyCreateTime[slot] = 0;
 }
 
 void HeavyBattle::reinforce(int id, int floor) {

@@ -52,16 +52,24 @@ Bitmap PictureBackend::rasterise(const Sprite& sprite, int width, int height) {
 }
 
 void PictureBackend::upload(int page, int x, int y, const Bitmap& bitmap) {
-  if (page >= std::ssize(pages_)) pages_.resize(page + 1);
-  Bitmap& target = pages_[page];
-  target.width = kPageSize;
-  target.height = std::max(target.height, y + bitmap.height);
-  target.pixels.reserve(size_t{kPageSize} * kPageSize);
-  target.pixels.resize(size_t{kPageSize} * target.height);
-  for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.at(0, row), bitmap.width, &target.at(x, y + row));
+  if (page == 0 && x == 0 && y == 0) patches_.clear();  // The atlas has started afresh.
+  patches_.push_back({page, x, y, bitmap});
+}
+
+void PictureBackend::applyPatches() {
+  for (const auto& [page, x, y, bitmap] : std::exchange(patches_, {})) {
+    if (page >= std::ssize(pages_)) pages_.resize(page + 1);
+    Bitmap& target = pages_[page];
+    target.width = kPageSize;
+    target.height = std::max(target.height, y + bitmap.height);
+    target.pixels.reserve(size_t{kPageSize} * kPageSize);
+    target.pixels.resize(size_t{kPageSize} * target.height);
+    for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.at(0, row), bitmap.width, &target.at(x, y + row));
+  }
 }
 
 void PictureBackend::draw(const DrawList& list) {
+  applyPatches();
   picture_ = Bitmap(Screen::kDeviceWidth, Screen::kDeviceHeight,
                     {list.background.r, list.background.g, list.background.b, 255});
   for (const DrawList::Batch& batch : list.batches) {

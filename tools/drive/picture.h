@@ -17,9 +17,16 @@ class PictureBackend : public RenderBackend {
   void draw(const DrawList& list) override;
 
  private:
+  struct Patch {
+    int page, x, y;
+    Bitmap bitmap;
+  };
+
+  void applyPatches();
   void drawTriangle(const DrawList::Vertex* corners, const DrawList::Batch& batch);
 
-  std::vector<Bitmap> pages_;  // Each grows downwards as it fills.
+  std::vector<Bitmap> pages_;   // Each grows downwards as it fills.
+  std::vector<Patch> patches_;  // Uploads wait here, since most runs never take a picture.
   Bitmap picture_;
   Renderer renderer_{*this};
 };
