@@ -251,6 +251,7 @@ void Tour::visitVideos() {
   driver.wait(0.3);
   reader.read("video_failed");
   if (OverloadWindowMana::IsActiveComPopWindow()) driver.back();
+  driver.wait(3);  // for the reward's crystals to fly off
 }
 
 void Tour::visitOptions() {

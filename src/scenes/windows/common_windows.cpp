@@ -27,7 +27,8 @@ CommonPopWindow& buildPopup(GameObject& root) {
   auto& popup = root.add<CommonPopWindow>();
   popup.windowTF = &frame.frame.rect();
   popup.titleTMP = &frame.title;
-  popup.mainText = &label(frame.body, "popup.text", Window::aboveChoices(), kParagraph);
+  GameObject& sheet = well(frame.body, fill(-8, 0, -8, kButtonHeight + kGap)).object();
+  popup.mainText = &label(sheet, "popup.text", fill(16, 12, 16, 8), kParagraph);
 
   GameObject& medallion = image(frame.frame.object(), "ui/round_button", topLeft(-20, -26, 76, 76)).object();
   popup.icoImage = &icon(medallion, "", centred(28, 28));
@@ -60,10 +61,11 @@ SeniLayerMana& buildFadeLayer(GameObject& parent) {
 }
 
 MassageWindow& buildMessageWindow(GameObject& parent, WindowUIMana& hub) {
-  const Window frame = window(parent, "message", {600, 560});
+  const Window frame = window(parent, "message", {600, 480});
   auto& message = frame.root.add<MassageWindow>();
   icon(frame.frame.object(), "icons/mail", top(-40, 92, 92));
-  message.setumeiText = &scrollingText(frame.body, "message.text", Window::aboveChoices());
+  message.setumeiText =
+      &scrollingText(well(frame.body, Window::aboveChoices()).object(), "message.text", fill(18, 14, 6, 14));
 
   ButtonW& yes = frame.choice("yes", Side::Right, ButtonKind::Primary, [&hub] { hub.messegeWindowClose(); });
   ButtonW& no = frame.choice("no", Side::Left, ButtonKind::Secondary, [&hub] { hub.messegeWindowNo(); });
