@@ -122,10 +122,15 @@ double PlayerSkillOne::GetRunningTime() {
 void PlayerSkillOne::catchUp(double seconds, std::string_view clockName) {
   if (RunningTime() >= seconds) return;
   fmt::memory_buffer text;
-  fmt::format_to(fmt::appender(text), "[スキル{}] RunningTime  {}の差により更新:{}→{}", PlayerSkillID, clockName,
-                 RunningTime(), seconds);
-  QORLog::Game({text.data(), text.size()});
+  fmt::format_to(fmt::appender(text), "RunningTime  {}の差により更新:{}→{}", clockName, RunningTime(), seconds);
+  Log({text.data(), text.size()});
   RunningTime(seconds);
+}
+
+void PlayerSkillOne::Log(std::string_view text) const {
+  fmt::memory_buffer line;
+  fmt::format_to(fmt::appender(line), "[スキル{}] {}", PlayerSkillID, text);
+  QORLog::Game({line.data(), line.size()});
 }
 
 PlayerSkillOne::SkillMode PlayerSkillOne::GetMode() const {

@@ -43,6 +43,8 @@ class PlayerSkillOne {
 
   SkillMode GetSkillMode() const { return currentMode; }
   bool isRunning() const { return currentMode == SkillMode::実行中 || currentMode == SkillMode::実行中回復予定; }
+  // Ready, or not learnt.
+  bool IsWaitAndNoGet() const { return currentMode == SkillMode::待機中 || currentMode == SkillMode::未取得; }
   // Running or recovering.
   bool isCounting() const { return isRunning() || currentMode == SkillMode::回復中; }
   // Seconds since the run began, after catching up with the clocks. They count on through the recovery.
@@ -58,6 +60,7 @@ class PlayerSkillOne {
   void TimeChangeModeCheck();
   float secondsLeft();
   void catchUp(double seconds, std::string_view clockName);
+  void Log(std::string_view text) const;
 
   SkillMode GetMode() const;
   void SetMode(SkillMode mode);

@@ -17,20 +17,17 @@ constexpr float kAngelHealInterval = 3;
 constexpr double kAngelHealShare = 0.05;
 
 // Renews the aura of `floors`, shows it on those near the view, and lets it run down on all active floors.
-template <class Aura>
-void keepAura(const FloorSet& floors, FixedEffects<Aura>& pool, float elapsed) {
+void keepAura(const FloorSet& floors, FloorAura::Marks marks, void (*show)(int floor, bool isTime0), float elapsed) {
   for (const int floor : floors) {
     FloorInfo& info = FloorMana::FloorInfos[floor];
-    float& timeLeft = info.*Aura::kMarks.timeLeft;
+    float& timeLeft = info.*marks.timeLeft;
     const bool inView = GameCamera::Camera10pInWorldY_GameObjs(EnemyFloorManager::GetFloorY(floor));
-    if (!(info.*Aura::kMarks.isShown) && inView) {
-      if (Aura* aura = pool.take()) aura->ActEffect(floor, timeLeft <= 0);
-    }
+    if (!(info.*marks.isShown) && inView) show(floor, timeLeft <= 0);
     timeLeft = kAuraLinger;
   }
   const int end = EnemyFloorManager::ActiveFloorNumMax.GetValue();
   for (int floor = EnemyFloorManager::ActiveFloorNumMin.GetValue(); floor < end; ++floor) {
-    float& timeLeft = FloorMana::FloorInfos[floor].*Aura::kMarks.timeLeft;
+    float& timeLeft = FloorMana::FloorInfos[floor].*marks.timeLeft;
     if (timeLeft > 0) timeLeft -= elapsed;
   }
 }
@@ -60,13 +57,22 @@ void SoldierSkillMana::update() {
 }
 
 void SoldierSkillMana::tickAuras(float elapsed) {
-  keepAura(MyManager::myFloor_炎の魔道士_獄炎強化済み, effects->gokuen, elapsed);
-  keepAura(MyManager::myFloor_変身プリセンスナイト, effects->tensiBuf, elapsed);
+  keepAura(MyManager::myFloor_炎の魔道士_獄炎強化済み, SolSkill_Gokuen::kMarks, EffectAct_炎の魔道士_獄炎, elapsed);
+  keepAura(MyManager::myFloor_変身プリセンスナイト, SolSkill_TensiBuf::kMarks, EffectAct_プリセンスナイト_天使バフ,
+           elapsed);
 
   Time_姫騎士_真の姿_回復タイミング += elapsed;
   if (Time_姫騎士_真の姿_回復タイミング < kAngelHealInterval) return;
   Time_姫騎士_真の姿_回復タイミング = 0;
   MyManager::Act指定階層のUnitを回復する(MyManager::myFloor_変身プリセンスナイト, kAngelHealShare);
+}
+
+void SoldierSkillMana::EffectAct_炎の魔道士_獄炎(int floor, bool isTime0) {
+  if (auto* aura = skillEffects().gokuen.take()) aura->ActEffect(floor, isTime0);
+}
+
+void SoldierSkillMana::EffectAct_プリセンスナイト_天使バフ(int floor, bool isTime0) {
+  if (auto* aura = skillEffects().tensiBuf.take()) aura->ActEffect(floor, isTime0);
 }
 
 }  // namespace quarvel

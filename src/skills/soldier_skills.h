@@ -11,9 +11,11 @@ namespace quarvel {
 
 class Enemy;
 class My;
+class SolSkill_HikarinoKen;
 struct dataMyPrame;
 struct SkillEffects;
 enum class CreateReason;
+enum class ExplosionLook;
 
 // The soldier skills (兵士スキル) in the battle. At fixed moments the battle asks an Is兵士スキル_HOLDER_SKILL hook
 // whether a skill applies, and if so calls the matching EffectAct. The hooks of single units are in unit_hooks.cpp,
@@ -68,7 +70,24 @@ class SoldierSkillMana : public Component {
   static float Is兵士スキル_ドラゴンナイト_竜心臓_GetVal();
   static float Is兵士スキル_魔剣士_ヘイスト_移動速度GetVal(const dataMyPrame& values);
   static float Is兵士スキル_魔剣士_ヘイスト_光の剣生成速度GetVal();
+  static float Is兵士スキル_クルセイダー_パラディン訓練_GetVal();
+  static float Is兵士スキル_聖女_プリセンスナイトの育成_GetVal();
   static float Is兵士スキル_汎用_訓練_GetVal(int soldierID);
+
+  // The cooldowns, in seconds; none while the skill is not in force.
+  static std::optional<float> Is兵士スキル_黒魔術師_前線送り_TimeGetVal();
+  static std::optional<float> Is兵士スキル_シスター_ヒール_TimeGetVal();
+  static std::optional<float> Is兵士スキル_聖女_エキストラヒール_TimeGetVal();
+  static std::optional<float> Is兵士スキル_錬金術師_人形生物_TimeGetVal();
+  static std::optional<float> Is兵士スキル_聖女_蘇生_TimeGetVal();
+  static std::optional<float> Is兵士スキル_黒錬金術士_未完成のエリクサー_TimeGetVal();
+  static std::optional<float> Is兵士スキル_黒錬金術士_禁呪複製_TimeGetVal();
+  static std::optional<float> Is兵士スキル_魔法使い_ファイアー_TimeGetVal();
+  static std::optional<float> Is兵士スキル_赤魔導士_メテオ_TimeGetVal();
+  static std::optional<float> Is兵士スキル_赤魔導士_古代メテオ_TimeGetVal();
+  static std::optional<float> Is兵士スキル_天女_雷_TimeGetVal();
+  static std::optional<float> Is兵士スキル_ドラゴンナイト_ドラゴンバースト_TimeGetVal();
+  static std::optional<float> Is兵士スキル_白銀の騎士_天命_TimeGetVal();
 
   // A unit is set up: its extra lives, a tamer's creature, the transformations, and its speed factor in a charge.
   static int Is兵士スキル_プリンセスナイト_天使の加護_GetVal(const My& my);
@@ -90,6 +109,9 @@ class SoldierSkillMana : public Component {
   static void EffectAct_白銀の騎士_神速(My& my, Vec2 nextPos, Enemy& enemy);
   static bool Is兵士スキル_侍_つばめがえし(const My& my);
   static void EffectAct_侍_つばめがえし(My& my, Vec2 nextPos, Enemy& enemy);
+  // The pictures of the blow with which a dash ends.
+  static void EffectAct_白銀の騎士_神速_LastEffect(My& my, Enemy& enemy);
+  static void EffectAct_侍_つばめがえし_LastEffect(My& my, Enemy& enemy);
 
   // A unit has climbed the stairs. The caller removes it: the effect brings its successors.
   static bool Is兵士スキル_黒錬金術士_禁呪複製(const My& my);
@@ -147,6 +169,15 @@ class SoldierSkillMana : public Component {
   static void EffectAct_汎用_クリティカル(const My& my, const Enemy& enemy, float scale,
                                           std::optional<Color> srColor = std::nullopt);
   static void EffectAct_汎用_クリティカル(Vec2 pos, float scale);
+
+  // What effects start in their turn: an explosion (爆発), the circle of a summons, and a light sword.
+  static void EffectAct_汎用_爆発(Vec2 pos, float scale, ExplosionLook spsType, float timeMax);
+  static void EffectAct_テイマー_召喚_開始エフェクト(Vec2 pos, float scale);
+  static SolSkill_HikarinoKen& EffectAct_魔剣士_光の剣(My& my, int createCount);
+
+  // The pictures of the two floor auras. One that is new (`isTime0`) fades in.
+  static void EffectAct_炎の魔道士_獄炎(int floor, bool isTime0);
+  static void EffectAct_プリセンスナイト_天使バフ(int floor, bool isTime0);
 
  private:
   void awake() override;

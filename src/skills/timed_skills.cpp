@@ -38,29 +38,40 @@ struct TimedSkill {
 
   const SolSkillDataMana::SkillData& data() const { return *SolSkillDataMana::GetSolSkillData(holder, name); }
 
+  std::optional<float> cooldown() const {
+    const auto& skill = data();
+    return skill.isInForce() ? std::optional(skill.GetParameter1Float()) : std::nullopt;
+  }
+
   bool isReady() const {
     if (timer < 1) return false;
-    const auto& skill = data();
-    return skill.isInForce() && timer >= skill.GetParameter1Float();
+    const std::optional<float> seconds = cooldown();
+    return seconds && timer >= *seconds;
   }
 };
 
-constexpr TimedSkill kToTheFront{SoldierID::i24黒魔道士, 前線送り＿＿＿, Mana::Time_黒魔術師_前線送り, kReinforcementPace};
+constexpr TimedSkill kToTheFront{SoldierID::i24黒魔道士, 前線送り＿＿＿, Mana::Time_黒魔術師_前線送り,
+                                 kReinforcementPace};
 constexpr TimedSkill kHeal{SoldierID::i08シスター, ヒール＿＿＿＿, Mana::Time_シスター_ヒール, kHealPace};
 constexpr TimedSkill kExtraHeal{SoldierID::i29聖女, エキスラヒール, Mana::Time_聖女_エキストラヒール};
-constexpr TimedSkill kHomunculi{SoldierID::i10錬金術士, 人形生物＿＿＿, Mana::Time_錬金術士_人形生物, kReinforcementPace};
+constexpr TimedSkill kHomunculi{SoldierID::i10錬金術士, 人形生物＿＿＿, Mana::Time_錬金術士_人形生物,
+                                kReinforcementPace};
 constexpr TimedSkill kRevival{SoldierID::i29聖女, 蘇生＿＿＿＿＿, Mana::Time_聖女_蘇生, kRevivalPace};
-constexpr TimedSkill kElixir{SoldierID::i31黒錬金術士, 試作エリクサ＿, Mana::Time_黒錬金術士_未完成のエリクサー, kRevivalPace};
-constexpr TimedSkill kDuplication{SoldierID::i31黒錬金術士, 禁呪複製＿＿＿, Mana::Time_黒錬金術士_禁呪複製, kReinforcementPace};
+constexpr TimedSkill kElixir{SoldierID::i31黒錬金術士, 試作エリクサ＿, Mana::Time_黒錬金術士_未完成のエリクサー,
+                             kRevivalPace};
+constexpr TimedSkill kDuplication{SoldierID::i31黒錬金術士, 禁呪複製＿＿＿, Mana::Time_黒錬金術士_禁呪複製,
+                                  kReinforcementPace};
 constexpr TimedSkill kFireball{SoldierID::i05魔法使い, ファイアボール, Mana::Time_魔法使い_ファイアー};
 constexpr TimedSkill kMeteor{SoldierID::i17赤魔導士, メテオ＿＿＿＿, Mana::Time_赤魔導士_メテオ};
 constexpr TimedSkill kAncientMeteor{SoldierID::i17赤魔導士, 古代メテオ＿＿, Mana::Time_赤魔導士_古代メテオ};
 constexpr TimedSkill kLightning{SoldierID::i19天女, 雷＿＿＿＿＿＿, Mana::Time_天女_雷};
-constexpr TimedSkill kDragonBurst{SoldierID::i20ドラゴンナイト, ドラゴンバスト, Mana::Time_ドラゴンナイト_ドラゴンバースト};
+constexpr TimedSkill kDragonBurst{SoldierID::i20ドラゴンナイト, ドラゴンバスト,
+                                  Mana::Time_ドラゴンナイト_ドラゴンバースト};
 constexpr TimedSkill kDecree{SoldierID::i27白銀の騎士, 天命＿＿＿＿＿, Mana::Time_白銀の騎士_天命};
 
-constexpr const TimedSkill* kTimedSkills[] = {&kToTheFront, &kHeal, &kExtraHeal, &kHomunculi, &kRevival, &kElixir,
-    &kDuplication, &kFireball, &kMeteor, &kAncientMeteor, &kLightning, &kDragonBurst, &kDecree};
+constexpr const TimedSkill* kTimedSkills[] = {&kToTheFront, &kHeal,        &kExtraHeal, &kHomunculi, &kRevival,
+                                              &kElixir,     &kDuplication, &kFireball,  &kMeteor,    &kAncientMeteor,
+                                              &kLightning,  &kDragonBurst, &kDecree};
 
 // The chances that a field attack's next shot follows at once: the skill's own while the chain is no longer than
 // `longest`, and a part of it once more while the chain is no longer than `young`.
@@ -96,7 +107,9 @@ void countShot(const TimedSkill& skill, int& shots, int& chain, ChainOdds odds, 
   chain = follows ? chain + 1 : 0;
 }
 
-BigDoubleQOR casterDamage(const TimedSkill& skill) { return kindAttack(skill.holder, skill.data().GetParameter2Double()); }
+BigDoubleQOR casterDamage(const TimedSkill& skill) {
+  return kindAttack(skill.holder, skill.data().GetParameter2Double());
+}
 
 constexpr double kHealShare = 0.3;
 constexpr double kExtraHealShare = 0.5;
@@ -118,6 +131,20 @@ void Mana::scatterTimers() {
 void Mana::advanceTimers(float dt) {
   for (const TimedSkill* skill : kTimedSkills) skill->timer += dt * skill->pace.at(MyManager::SolSyutugekiOffTimes);
 }
+
+std::optional<float> Mana::Is兵士スキル_黒魔術師_前線送り_TimeGetVal() { return kToTheFront.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_シスター_ヒール_TimeGetVal() { return kHeal.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_聖女_エキストラヒール_TimeGetVal() { return kExtraHeal.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_錬金術師_人形生物_TimeGetVal() { return kHomunculi.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_聖女_蘇生_TimeGetVal() { return kRevival.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_黒錬金術士_未完成のエリクサー_TimeGetVal() { return kElixir.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_黒錬金術士_禁呪複製_TimeGetVal() { return kDuplication.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_魔法使い_ファイアー_TimeGetVal() { return kFireball.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_赤魔導士_メテオ_TimeGetVal() { return kMeteor.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_赤魔導士_古代メテオ_TimeGetVal() { return kAncientMeteor.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_天女_雷_TimeGetVal() { return kLightning.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_ドラゴンナイト_ドラゴンバースト_TimeGetVal() { return kDragonBurst.cooldown(); }
+std::optional<float> Mana::Is兵士スキル_白銀の騎士_天命_TimeGetVal() { return kDecree.cooldown(); }
 
 bool Mana::Is兵士スキル_黒錬金術士_禁呪複製(const My& my) {
   return isSoldier(my) && !my.isNotActiveFloor() && kDuplication.isReady();
@@ -182,7 +209,8 @@ bool Mana::Is兵士スキル_魔法使い_ファイアー() { return kFireball.i
 void Mana::EffectAct_魔法使い_ファイアー(Enemy& enemy) {
   SolSkill_Hassyabutu* ball = skillEffects().hassyabutu1.take();
   if (!ball) return;
-  countShot(kFireball, 攻撃回数_魔法使い_ファイアー, 連続攻撃回数_魔法使い_ファイアー, kProjectileOdds, {10, 100, 97, 98});
+  countShot(kFireball, 攻撃回数_魔法使い_ファイアー, 連続攻撃回数_魔法使い_ファイアー, kProjectileOdds,
+            {10, 100, 97, 98});
   ball->ActEffect(enemy, casterDamage(kFireball), SolSkill_Hassyabutu::HasshaType::ファイアボール);
 }
 
@@ -200,7 +228,8 @@ bool Mana::Is兵士スキル_赤魔導士_古代メテオ() { return kAncientMet
 void Mana::EffectAct_赤魔導士_古代メテオ(Enemy& enemy) {
   SolSkill_Hassyabutu* meteor = skillEffects().hassyabutu3.take();
   if (!meteor) return;
-  countShot(kAncientMeteor, 攻撃回数_赤魔導士_古代メテオ, 連続攻撃回数_赤魔導士_古代メテオ, kProjectileOdds, {11, 70, 61, 62});
+  countShot(kAncientMeteor, 攻撃回数_赤魔導士_古代メテオ, 連続攻撃回数_赤魔導士_古代メテオ, kProjectileOdds,
+            {11, 70, 61, 62});
   meteor->ActEffect(enemy, shareOfHitPoints(enemy, kAncientMeteor.data().GetParameter2Double()),
                     SolSkill_Hassyabutu::HasshaType::古代メテオ);
 }
@@ -217,7 +246,8 @@ void Mana::EffectAct_天女_雷(Enemy& enemy) {
 bool Mana::Is兵士スキル_ドラゴンナイト_ドラゴンバースト() { return kDragonBurst.isReady(); }
 
 void Mana::EffectAct_ドラゴンナイト_ドラゴンバースト(int floorIndex) {
-  countShot(kDragonBurst, 攻撃回数_ドラゴンナイト_ドラゴンバースト, 連続攻撃回数_ドラゴンナイト_ドラゴンバースト, kStormOdds, kBurstPattern);
+  countShot(kDragonBurst, 攻撃回数_ドラゴンナイト_ドラゴンバースト, 連続攻撃回数_ドラゴンナイト_ドラゴンバースト,
+            kStormOdds, kBurstPattern);
   if (auto* burst = skillEffects().dragonBurst.take()) burst->ActEffect(floorIndex);
 }
 

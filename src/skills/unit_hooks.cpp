@@ -42,21 +42,6 @@ bool rolls(const SkillData* skill) { return skill && Random::value() < skill->Ge
 float floatFactor(const SkillData* skill) { return skill ? skill->GetParameter1Float() : 1; }
 double doubleFactor(const SkillData* skill) { return skill ? skill->GetParameter1Double() : 1; }
 
-void showSwallowCut(My& my, Enemy& enemy) {
-  SolSkill_TubameGaesi_Attack& cut = skillEffects().tubameGaesiAttack.take();
-  cut.ActEffect(my, enemy, 90, 5, Color::white());
-  const float turn = Random::range(27.0f, 33.0f);
-  const float alpha = Random::range(0.8f, 1.0f);
-  const float scale = Random::range(0.8f, 1.0f);
-  skillEffects().blood.take().ActEffect(cut.object().localPosition() + Vec2(0, 5), turn, my.muki != 1, alpha, scale);
-  SoldierSkillMana::EffectAct_汎用_クリティカル(my, enemy, kStrikeFlashScale);
-}
-
-void showGodspeedStrike(My& my, Enemy& enemy) {
-  skillEffects().sinsokuAttack.take().ActEffect(my);
-  SoldierSkillMana::EffectAct_汎用_クリティカル(my, enemy, kStrikeFlashScale);
-}
-
 }  // namespace
 
 double SoldierSkillMana::Is兵士スキル_錬金術士_ライフポション_GetVal() {
@@ -80,11 +65,19 @@ float SoldierSkillMana::Is兵士スキル_魔剣士_ヘイスト_光の剣生成
   return SolSkillDataMana::GetSolSkillData(SoldierID::i16魔剣士, ヘイスト＿＿＿)->GetParameter2Float();
 }
 
+float SoldierSkillMana::Is兵士スキル_クルセイダー_パラディン訓練_GetVal() {
+  return floatFactor(inForce(SoldierID::i14クルセイダー, パラディン訓練));
+}
+
+float SoldierSkillMana::Is兵士スキル_聖女_プリセンスナイトの育成_GetVal() {
+  return floatFactor(inForce(SoldierID::i29聖女, プリンセス訓練));
+}
+
 float SoldierSkillMana::Is兵士スキル_汎用_訓練_GetVal(int soldierID) {
-  const SkillData* training = nullptr;
-  if (soldierID == SoldierID::i12パラディン) training = inForce(SoldierID::i14クルセイダー, パラディン訓練);
-  if (soldierID == SoldierID::i26プリンセスナイト) training = inForce(SoldierID::i29聖女, プリンセス訓練);
-  return std::clamp(floatFactor(training), 1.0f, 2.0f);
+  float training = 1;
+  if (soldierID == SoldierID::i12パラディン) training = Is兵士スキル_クルセイダー_パラディン訓練_GetVal();
+  if (soldierID == SoldierID::i26プリンセスナイト) training = Is兵士スキル_聖女_プリセンスナイトの育成_GetVal();
+  return std::clamp(training, 1.0f, 2.0f);
 }
 
 int SoldierSkillMana::Is兵士スキル_プリンセスナイト_天使の加護_GetVal(const My& my) {
@@ -121,7 +114,9 @@ void SoldierSkillMana::EffectAct_プリンセスナイト_真の姿(My& my) {
 
 bool SoldierSkillMana::Is兵士スキル_魔闘士_戦神(const My& my) { return rolls(learnt(my, 変身＿戦神＿＿)); }
 
-void SoldierSkillMana::EffectAct_魔闘士_戦神(My& my) { skillEffects().hensinSenzin.takeOnto(my.object()).ActEffect(my); }
+void SoldierSkillMana::EffectAct_魔闘士_戦神(My& my) {
+  skillEffects().hensinSenzin.takeOnto(my.object()).ActEffect(my);
+}
 
 std::optional<float> SoldierSkillMana::Is兵士スキル_汎用_突撃_GetVal(const My& my) {
   const SkillData* skill = learnt(my, 突撃＿＿＿＿＿);
@@ -142,13 +137,28 @@ void SoldierSkillMana::EffectAct_パラディン_ホーリーランス(My& my, E
 bool SoldierSkillMana::Is兵士スキル_白銀の騎士_神速(const My& my) { return rolls(learnt(my, 神速＿＿＿＿＿)); }
 
 void SoldierSkillMana::EffectAct_白銀の騎士_神速(My& my, Vec2 nextPos, Enemy& enemy) {
-  skillEffects().sinsokuDash.take().ActEffect(my, nextPos, enemy, showGodspeedStrike);
+  skillEffects().sinsokuDash.take().ActEffect(my, nextPos, enemy, EffectAct_白銀の騎士_神速_LastEffect);
 }
 
 bool SoldierSkillMana::Is兵士スキル_侍_つばめがえし(const My& my) { return rolls(learnt(my, つばめがし＿＿)); }
 
 void SoldierSkillMana::EffectAct_侍_つばめがえし(My& my, Vec2 nextPos, Enemy& enemy) {
-  skillEffects().tubameGaesiDash.take().ActEffect(my, nextPos, enemy, showSwallowCut);
+  skillEffects().tubameGaesiDash.take().ActEffect(my, nextPos, enemy, EffectAct_侍_つばめがえし_LastEffect);
+}
+
+void SoldierSkillMana::EffectAct_侍_つばめがえし_LastEffect(My& my, Enemy& enemy) {
+  SolSkill_TubameGaesi_Attack& cut = skillEffects().tubameGaesiAttack.take();
+  cut.ActEffect(my, enemy, 90, 5, Color::white());
+  const float turn = Random::range(27.0f, 33.0f);
+  const float alpha = Random::range(0.8f, 1.0f);
+  const float scale = Random::range(0.8f, 1.0f);
+  skillEffects().blood.take().ActEffect(cut.object().localPosition() + Vec2(0, 5), turn, my.muki != 1, alpha, scale);
+  EffectAct_汎用_クリティカル(my, enemy, kStrikeFlashScale);
+}
+
+void SoldierSkillMana::EffectAct_白銀の騎士_神速_LastEffect(My& my, Enemy& enemy) {
+  skillEffects().sinsokuAttack.take().ActEffect(my);
+  EffectAct_汎用_クリティカル(my, enemy, kStrikeFlashScale);
 }
 
 bool SoldierSkillMana::Is兵士スキル_クルセイダー_聖騎士の加護() {
@@ -162,7 +172,9 @@ void SoldierSkillMana::EffectAct_クルセイダー_聖騎士の加護(My& my) {
 
 bool SoldierSkillMana::Is兵士スキル_ローグ_クリティカル(const My& my) { return rolls(learnt(my, クリティカル＿)); }
 
-void SoldierSkillMana::EffectAct_ローグ_クリティカル(My& my, Enemy& enemy) { EffectAct_汎用_クリティカル(my, enemy, 1); }
+void SoldierSkillMana::EffectAct_ローグ_クリティカル(My& my, Enemy& enemy) {
+  EffectAct_汎用_クリティカル(my, enemy, 1);
+}
 
 bool SoldierSkillMana::Is兵士スキル_剣聖_剣聖の一撃(const My& my, int attackCount) {
   return learnt(my, 剣聖の一撃＿＿) &&
@@ -214,6 +226,20 @@ void SoldierSkillMana::EffectAct_汎用_クリティカル(const My& my, const E
 
 void SoldierSkillMana::EffectAct_汎用_クリティカル(Vec2 pos, float scale) {
   if (auto* flash = skillEffects().critical.take()) flash->ActEffect(pos, scale);
+}
+
+void SoldierSkillMana::EffectAct_汎用_爆発(Vec2 pos, float scale, ExplosionLook spsType, float timeMax) {
+  if (auto* explosion = skillEffects().bakuhatu.take()) explosion->ActEffect(pos, scale, spsType, timeMax);
+}
+
+void SoldierSkillMana::EffectAct_テイマー_召喚_開始エフェクト(Vec2 pos, float scale) {
+  skillEffects().teimaStartEffect.take().ActEffect(pos, scale);
+}
+
+SolSkill_HikarinoKen& SoldierSkillMana::EffectAct_魔剣士_光の剣(My& my, int createCount) {
+  SolSkill_HikarinoKen& sword = skillEffects().hikarinoKen.take();
+  sword.ActEffect(my, createCount);
+  return sword;
 }
 
 }  // namespace quarvel

@@ -61,9 +61,30 @@ TEST_F(EffectsTest, AChainEndsAtItsLimitUnlessThePatternCarriesIt) {
   for (const int shot : {9, 96, 99}) EXPECT_EQ(chainAfterShot(shot, 0), 0) << shot;
 }
 
+TEST_F(SkillTest, ABurstChainWalksDownTheTowerAndThenPicksANewFloor) {
+  learn(20, SolSkillName::ドラゴンバスト);
+  EXPECT_FALSE(SoldierSkillMana::Is兵士スキル_ドラゴンナイト_ドラゴンバースト_TimeGetVal());
+  unlock(20);
+  EXPECT_FLOAT_EQ(SoldierSkillMana::Is兵士スキル_ドラゴンナイト_ドラゴンバースト_TimeGetVal().value_or(0), 32);
+  setEnemies(1000 * attackOf(20), 0);
+  fixRandom(0.39);  // within the chain's chance, and the draw of the fourth floor
+  runOutCooldowns();
+
+  std::vector<int> struck;
+  for (const double end = Time::time() + 3; Time::time() < end && struck.size() < 5;) {
+    driver.frame();
+    for (int index = 0; index <= kTop; ++index) {
+      Enemy& enemy = firstOf(index);
+      if (std::exchange(enemy.hp, enemy.hpm) < enemy.hpm) struck.push_back(index);
+    }
+  }
+  EXPECT_EQ(struck, (std::vector{3, 2, 1, 0, 3}));
+}
+
 TEST_F(EffectsTest, SupportTimersSlowDownWhenKindsAreHeldBack) {
   driver.run("give soldier 0 1\nwait 0.5");
-  Skills::Time_黒魔術師_前線送り = Skills::Time_シスター_ヒール = Skills::Time_聖女_蘇生 = Skills::Time_魔法使い_ファイアー = 0;
+  Skills::Time_黒魔術師_前線送り = Skills::Time_シスター_ヒール = Skills::Time_聖女_蘇生 =
+      Skills::Time_魔法使い_ファイアー = 0;
   driver.wait(10);
   EXPECT_NEAR(Skills::Time_黒魔術師_前線送り, 1.1, 0.02);
   EXPECT_NEAR(Skills::Time_シスター_ヒール, 3.5, 0.02);

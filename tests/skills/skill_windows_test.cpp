@@ -3,6 +3,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/localisation.h"
+#include "screens/lists/list_panel.h"
+#include "screens/lists/soldier_list.h"
 #include "screens/skills/auto_seal_window.h"
 #include "screens/skills/skill_list.h"
 #include "screens/skills/skill_window.h"
@@ -65,6 +67,21 @@ TEST_F(SkillWindowsTest, OnlyASkillBelowItsMaximumPreviewsAndTakesCrystals) {
   window.SetumeiPlusLv1();
   window.ActLvup();
   driver.run("expect-text LV170\nexpect skill_crystals.blue == 4");
+}
+
+TEST_F(SkillWindowsTest, TheSoldierWindowExplainsAStatOnceASkillRaisesIt) {
+  unlock(0);
+  SoldierDetailWindow& window = *BottomMainListWindowMana::inst->listSoldierContentMana->soldierDetailWindow;
+  window.Open(0);
+  const std::string hp = window.textHP->text();
+  EXPECT_EQ(hp.find('='), std::string::npos);
+
+  learn(0, SolSkillName::ステータスHP_, 300);
+  learn(0, SolSkillName::ステータスSPE, 100);
+  driver.frame();
+  EXPECT_TRUE(window.textHP->text().ends_with("= " + hp + " x 150.0%")) << window.textHP->text();
+  EXPECT_TRUE(window.textSPEED->text().ends_with(" x 104.0%")) << window.textSPEED->text();
+  EXPECT_EQ(window.textATK->text().find('='), std::string::npos);
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ SoldierDetailWindow& buildSoldierWindow(GameObject& parent) {
 
   // The item slots, which are not in use.
   divider(body, 664);
-  for (int slot = 0; slot < 3; ++slot) well(body, topLeft(62 * static_cast<float>(slot), 708, 56, 56));
+  for (int slot = 0; slot < 3; ++slot) {
+    well(body, topLeft(62 * static_cast<float>(slot), 708, 56, 56)).object().add<SoldierDetailWindow_ItemP>();
+  }
   soldier.textSolItemSetumei = &label(body, "item_note", fill(200, 682, 0, 4), kSmall.left().wrapped().in(kMutedText));
   return soldier;
 }
@@ -139,8 +141,8 @@ SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
   skill.skillSetumei = &label(inset, "skill.description", fill(18, 14, 18, 12), kParagraph);
 
   skill.solSkillCrystalSetumei = &label(body, "skill.note", bottomLeft(4, 0, 280, 104), kSmall.left().wrapped());
-  skill.lvUpBtn = &button(body, "skill.level_up", bottomRight(0, 4, 180, 92), ButtonKind::Primary,
-                          [&skill] { skill.ActLvup(); });
+  skill.lvUpBtn =
+      &button(body, "skill.level_up", bottomRight(0, 4, 180, 92), ButtonKind::Primary, [&skill] { skill.ActLvup(); });
   auto& hover = skill.lvUpBtn->object().add<BtnPointerExt>();
   hover.pointerEntered = [&skill] { skill.SetumeiPlusLv1(); };
   hover.pointerExited = [&skill] { skill.SetumeiCurrentLv(); };
@@ -170,8 +172,9 @@ AutoHuinOpWindow& buildAutoSealWindow(GameScene& scene) {
   seal.slider = &slider(body, "auto_seal.slider", acrossTop(270, 56, 40));
   for (Text*& mark : seal.n) mark = &label(seal.slider->object(), "mark", centred(80, 30, 0, 38), kSmall.bold());
   seal.tyuui = &label(body, "auto_seal.warning", acrossTop(340, 76), kSmall.wrapped());
-  localise(*frame.choice("close", Window::Side::Middle, ButtonKind::Secondary, [&seal] { seal.Close(); }).buttonTMP,
-           "閉じる");
+  localise(
+      *frame.choice("close", Window::Side::Middle, ButtonKind::Secondary, [&seal] { seal.BUTTON_Close(); }).buttonTMP,
+      "閉じる");
   return seal;
 }
 

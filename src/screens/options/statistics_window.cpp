@@ -13,6 +13,7 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/ids.h"
 #include "foundation/localisation.h"
 #include "foundation/scene_tools.h"
 #include "screens/windows/popup.h"
@@ -124,11 +125,15 @@ void InfoWindow::fillCell(InfoItem& cell, int index, bool isOwned) const {
 
 // Four items add up to a base, the pot multiplies it, and two more multiply it for soldiers of high levels.
 std::string InfoWindow::attackExplanation() {
-  const AttackItem first = attackItem(2), second = attackItem(30), third = attackItem(32);
-  const AttackItem fireSword = attackItem(46, KakeraParameMane::GetDataFromID(46)->getParaP2());
-  const double potPercent = KakeraParameMane::getPara48_49_50_tubo(48);
-  const AttackItem pot{48, potPercent, formatNumber(potPercent) + "%"};
-  const AttackItem from1000 = attackItem(35), from10000 = attackItem(38);
+  const AttackItem first = attackItem(ItemID::i02クレイモア);
+  const AttackItem second = attackItem(ItemID::i30フランベルジュ);
+  const AttackItem third = attackItem(ItemID::i32トマホーク);
+  const AttackItem fireSword = attackItem(ItemID::i46ファイアーソード,
+                                          KakeraParameMane::GetDataFromID(ItemID::i46ファイアーソード)->getParaP2());
+  const double potPercent = KakeraParameMane::getPara48_49_50_tubo(ItemID::i48火の壺＿＿);
+  const AttackItem pot{ItemID::i48火の壺＿＿, potPercent, formatNumber(potPercent) + "%"};
+  const AttackItem from1000 = attackItem(ItemID::i35覚醒ソード);
+  const AttackItem from10000 = attackItem(ItemID::i38覚醒ソード1);
 
   std::string text = heading(L::g("装備アイテム"));
   for (const AttackItem& item : {first, second, third, fireSword, pot, from1000, from10000}) {

@@ -23,6 +23,7 @@ class AutoHuinOpWindow : public ExtWindow {
 
   void Open() override;
   void Close() override;
+  void BUTTON_Close() { Close(); }
 
  private:
   void update() override;

@@ -6,6 +6,9 @@
 
 namespace quarvel {
 
+// A slot for a soldier's item. There are no such items, so it stays empty.
+class SoldierDetailWindow_ItemP : public Component {};
+
 // The window about one soldier kind: its stats with the factors behind them, and its skills. It follows their levels
 // while it is open.
 class SoldierDetailWindow : public Component {

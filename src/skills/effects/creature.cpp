@@ -8,8 +8,8 @@
 #include "engine/log.h"
 #include "foundation/easing.h"
 #include "foundation/ids.h"
-#include "skills/effects/skill_effects.h"
 #include "skills/skill_table.h"
+#include "skills/soldier_skills.h"
 
 namespace quarvel {
 namespace {
@@ -58,7 +58,7 @@ void SolSkill_Teima::ActEffect(const My& unit, float height) {
   sr2->setSprite(sr->sprite());
   show(0, 1);
   StartObj();
-  if (unit.IsSpriteRendererEnabled()) skillEffects().teimaStartEffect.take().ActEffect(position, kCircleScale);
+  if (unit.IsSpriteRendererEnabled()) SoldierSkillMana::EffectAct_テイマー_召喚_開始エフェクト(position, kCircleScale);
 }
 
 void SolSkill_Teima::update() {
@@ -75,7 +75,8 @@ void SolSkill_Teima::run(float dt) {
   animationTime += dt;
   kaidanEndTime += dt;
   // It gathers speed after its start, and again on each floor.
-  const float speed = std::min(kaidanEndTime / 0.45f + 0.5f, 1.0f) * kTopSpeed * std::min(time * time + 2.2f * time, 1.0f);
+  const float speed =
+      std::min(kaidanEndTime / 0.45f + 0.5f, 1.0f) * kTopSpeed * std::min(time * time + 2.2f * time, 1.0f);
   const auto muki = static_cast<float>(walkDirection(floorIndex));
   float x = object().localPosition().x + dt * speed * muki;
 

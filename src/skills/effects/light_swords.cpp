@@ -9,8 +9,8 @@
 #include "foundation/easing.h"
 #include "foundation/ids.h"
 #include "foundation/maths.h"
-#include "skills/effects/skill_effects.h"
 #include "skills/skill_table.h"
+#include "skills/soldier_skills.h"
 
 namespace quarvel {
 namespace {
@@ -151,9 +151,8 @@ void Data_MakensiHikarinoKen::UPD(My& unit, float elapsed) {
     createTime += createTimeBairitu * elapsed;
     if (createTime >= createTimeMax) {
       createTime = 0;
-      SolSkill_HikarinoKen& sword = skillEffects().hikarinoKen.take();
-      sword.ActEffect(unit, createIndex_);
-      ary.at(createIndex_++) = &sword;
+      ary.at(createIndex_) = &SoldierSkillMana::EffectAct_魔剣士_光の剣(unit, createIndex_);
+      ++createIndex_;
     }
   }
 
@@ -161,7 +160,8 @@ void Data_MakensiHikarinoKen::UPD(My& unit, float elapsed) {
   if (!enemy) return;
   const Vec2 target(enemy->object().localPosition().x,
                     EnemyFloorManager::GetFloorY(enemy->currentFloorIndex) + enemy->h / 2.5f);
-  for (SolSkill_HikarinoKen* sword : std::span(ary).first(std::exchange(createIndex_, 0))) sword->SetEnemy(*enemy, target);
+  for (SolSkill_HikarinoKen* sword : std::span(ary).first(std::exchange(createIndex_, 0)))
+    sword->SetEnemy(*enemy, target);
 }
 
 }  // namespace quarvel

@@ -5,12 +5,12 @@
 #include "engine/random.h"
 #include "foundation/easing.h"
 #include "foundation/maths.h"
-#include "skills/effects/skill_effects.h"
+#include "skills/soldier_skills.h"
 
 namespace quarvel {
 namespace {
 
-using enum SolSkill_Bakuhatu::SpsType;
+using enum ExplosionLook;
 
 constexpr auto kFieldAttack = DamageAveMana::DamageType::スキル全体攻撃;
 
@@ -106,9 +106,8 @@ void SolSkill_Hassyabutu::land() {
   if (!enemy || enemy->IsSpriteRendererEnabled()) {
     const Projectile& spec = specOf(hasshaType);
     for (const Explosion& explosion : spec.explosions) {
-      if (auto* picture = skillEffects().bakuhatu.take()) {
-        picture->ActEffect(targetPos, spec.bakuhatuScale * explosion.scale, explosion.look, explosion.seconds);
-      }
+      SoldierSkillMana::EffectAct_汎用_爆発(targetPos, spec.bakuhatuScale * explosion.scale, explosion.look,
+                                            explosion.seconds);
     }
   }
   if (enemy) enemy->ActDamage(damage, kFieldAttack);

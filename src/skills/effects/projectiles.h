@@ -7,11 +7,13 @@
 // The field attacks that fall from the sky on one enemy.
 namespace quarvel {
 
+// Large and small red, and two blue ones.
+enum class ExplosionLook { 赤大, 赤小, 青1, 青2 };
+
 // An explosion ("bakuhatu"). It is only a picture.
 class SolSkill_Bakuhatu : public StripEffect {
  public:
-  // Large and small red, and two blue ones.
-  enum class SpsType { 赤大, 赤小, 青1, 青2 };
+  using SpsType = ExplosionLook;
 
   std::array<Frames, 4> strips;  // by SpsType
 
