@@ -53,8 +53,10 @@ bool GdprMana::IsGetAnd500Sec() {
     GeneralUPDMana::AddUPD(&gate);
     spawn(gate._CheckGdpr());
   }
-  return gate.isGdprAnswer || gate.time >= kPatienceSeconds;
+  return gate._IsGetAnd500Sec();
 }
+
+bool GdprMana::_IsGetAnd500Sec() const { return isGdprAnswer.has_value() || time >= kPatienceSeconds; }
 
 bool GdprMana::CanRequestAds() {
   const Consent::Status status = Consent::inst->status();

@@ -18,6 +18,7 @@ class GdprMana : public GeneralUPDOne {
   // One run of the flow. Neither action runs when the form is dismissed with no error and no usable status.
   static void InitializeGoogleMobileAdsConsent(std::function<void()> successAct, std::function<void()> failedAct);
 
+  bool _IsGetAnd500Sec() const;
   void UPD(float deltaTime) override;
 
  private:
@@ -31,7 +32,8 @@ class GdprMana : public GeneralUPDOne {
 
 // The tracking-permission gate, which this platform does not have.
 struct ATTMana {
-  static bool IsGetAnd35SecOrOtherOS() { return true; }
+  static bool IsGetAnd35SecOrOtherOS() { return ATTMana()._IsGetAnd35SecOrOtherOS(); }
+  bool _IsGetAnd35SecOrOtherOS() const { return true; }
 };
 
 // What may track the player waits for this: both gates are open.

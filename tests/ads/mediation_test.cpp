@@ -64,6 +64,54 @@ class Videos : public GameTest {
   std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
+// Hands out ads that do nothing by themselves, and counts those that still exist.
+struct CountingAdmob : platform::AdmobSdk {
+  struct Video : RewardedAd {
+    bool canShow() const override { return true; }
+    void show(std::function<void()>) override {}
+    std::shared_ptr<int> token;
+  };
+  struct Banner : BannerView {
+    void load(const Request&) override {}
+    float height() const override { return 0; }
+    std::shared_ptr<int> token;
+  };
+
+  void raiseEventsOnMainThread() override {}
+  void configure(const Configuration&) override {}
+  void initialise(std::function<void(const Status&)>) override {}
+  void loadRewarded(const std::string&, const Request&, RewardedAnswer done) override { done(make(video), ""); }
+  std::unique_ptr<BannerView> createBanner(const std::string&) override { return make(banner); }
+
+  template <class Ad>
+  std::unique_ptr<Ad> make(Ad*& latest) {
+    auto ad = std::make_unique<Ad>();
+    ad->token = token;
+    latest = ad.get();
+    return ad;
+  }
+  long existing() const { return token.use_count() - 1; }
+
+  std::shared_ptr<int> token = std::make_shared<int>();
+  Video* video = nullptr;
+  Banner* banner = nullptr;
+};
+
+TEST_F(Videos, AnAdOutlivesTheEventThatEndsIt) {
+  driver.run("set standins.ads.no_fill true\nstart");
+  CountingAdmob admob;
+  platform::AdmobSdk* const local = std::exchange(platform::AdmobSdk::inst, &admob);
+  driver.waitUntil([&] { return admob.video && admob.banner; }, "both ads", 15);
+
+  admob.video->onFailedToShow("broken");
+  admob.banner->onLoadFailed("broken");
+  EXPECT_FALSE(RewardAdmobV2::IsLoaded() || BannerAdmobV2::IsLoaded());
+  EXPECT_EQ(admob.existing(), 2);
+  driver.frame();
+  EXPECT_EQ(admob.existing(), 0);
+  platform::AdmobSdk::inst = local;
+}
+
 struct OneNetwork {
   const char* name;
   const char* settingPrefix;

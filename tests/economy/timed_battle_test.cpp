@@ -23,6 +23,12 @@ TEST(TimedBattleRules, APlaceIsAPercentage) {
   }
 }
 
+TEST(TimedBattleRules, TheDayTurnsAtMidnightUtc) {
+  for (const auto& [time, day] : {std::pair{"172799.9", 1}, {"172800", 2}, {"soon", 0}}) {
+    EXPECT_EQ(TRankTool::getDayID(time), day) << time;
+  }
+}
+
 TEST(TimedBattleRules, ThePlaceAndTheDaysMissedMoveTheLeague) {
   const struct {
     int from, daysMissed, place, to;

@@ -43,5 +43,16 @@ TEST(Audio, TheMixerSumsResamplesLoopsAndClamps) {
   EXPECT_THAT(output, testing::ElementsAre(1200, 32767, 300, -100, 400, -400, 300, -100, 200, 200));
 }
 
+TEST(Audio, AVoiceThatStartsInMidClipFadesIn) {
+  const AudioClip steady;
+  Mixer mixer;
+  mixer.supply(&steady, std::vector<int16_t>(2 * Mixer::kSampleRate, 400));
+  mixer.tune(mixer.start(&steady, 0.5, false), 1, 1);
+
+  std::vector<int16_t> output(8);
+  mixer.mix(output);
+  EXPECT_THAT(output, testing::ElementsAre(0, 0, 100, 100, 200, 200, 300, 300));
+}
+
 }  // namespace
 }  // namespace quarvel

@@ -120,6 +120,17 @@ TEST_F(UiTest, ADragThatScrollsCancelsTheClickAndStopsAtTheEnd) {
   EXPECT_EQ(scroll.offset(), 600);
 }
 
+TEST_F(UiTest, SoDoesAFlickThatFitsIntoOneFrame) {
+  ScrollView& scroll = scrollView({0, 0}, {300, 400});
+  Listener& row = box(scroll.content->object(), {0, 600}, {300, 400}).add<Listener>();
+  Input::post({Kind::Press, {50, 50}});
+  Input::post({Kind::Move, {50, 150}});
+  Input::post({Kind::Release, {50, 150}});
+  Application::runFor(0.1);
+  EXPECT_EQ(row.heard, "enter down up ");
+  EXPECT_GE(scroll.offset(), 100);
+}
+
 TEST_F(UiTest, ASliderAndATextFieldTakeInput) {
   Slider& slider = box(canvas, {100, 0}, {400, 50}).add<Slider>();
   slider.setRange(10, 14);

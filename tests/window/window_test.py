@@ -102,6 +102,7 @@ class WindowTest(unittest.TestCase):
         self.assert_refused(self.launch("--nonsense"), "--nonsense")
         blind = {key: value for key, value in ENVIRONMENT.items() if not key.endswith("DISPLAY")}
         self.assert_refused(self.launch(environment=blind), "display")
+        self.assert_refused(self.launch(environment={**blind, "DISPLAY": ":4093"}), "display")
         (self.home / "settings.toml").write_text("[save\n")
         self.assert_refused(self.launch(), "settings.toml")
 

@@ -68,9 +68,12 @@ struct Rewarded {
     endShow();
   }
 
+  // "Delete the actions if need be".
+  void 必要があればAct削除() { actions = {}; }
+
   void endShow() {
     必要があれば広告削除(rewardedAdInstance);
-    actions = {};
+    必要があればAct削除();
     isShowing = false;
   }
 

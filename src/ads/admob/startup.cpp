@@ -21,11 +21,16 @@ using platform::AdmobSdk;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kPatienceSeconds = 5;
 
+void AddTestDeviceIds(AdmobSdk::Configuration& configuration) {
+  const std::string& ids = platform::settings().text("ads.admob.test_devices");
+  for (const std::string_view id : splitAt(ids, ',')) {
+    if (!id.empty()) configuration.testDeviceIds.emplace_back(id);
+  }
+}
+
 AdmobSdk::Configuration configuration() {
   AdmobSdk::Configuration made{.childDirected = false};
-  for (const std::string_view id : splitAt(platform::settings().text("ads.admob.test_devices"), ',')) {
-    if (!id.empty()) made.testDeviceIds.emplace_back(id);
-  }
+  AddTestDeviceIds(made);
   return made;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/clock.h"
+#include "online/web/reply.h"
 
 namespace quarvel {
 namespace {
@@ -13,6 +14,8 @@ int truncated(double value) { return static_cast<int>(std::clamp(value, -1e9, 1e
 }  // namespace
 
 int TRankTool::getDayID(double unixTime) { return truncated(unixTime / kSecondsPerDay); }
+
+double TRankTool::getUnixTime(std::string_view text) { return parseNumber(text).value_or(0); }
 
 int TRankTool::deviceDayID() { return getDayID(QORTime::getNowTime()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/tween.h"
 
@@ -13,6 +14,9 @@ class TRankTool {
 
   // Whole days since 1970: the UTC calendar day.
   static int getDayID(double unixTime);
+  // The same from decimal text. What is no number is the time 0.
+  static int getDayID(std::string_view unixTime) { return getDayID(getUnixTime(unixTime)); }
+  static double getUnixTime(std::string_view text);
   // That day by the device's clock.
   static int deviceDayID();
   // The place ("zyuni") in percent: 1 is the first of many, 100 the last. `sumPlayer` is at least 1.

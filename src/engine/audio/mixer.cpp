@@ -55,7 +55,8 @@ void Mixer::addVoice(Voice& voice) {
   const size_t length = samples.size() / 2;
   const size_t frames = sum_.size() / 2;
 
-  // The volume glides to its new value over the buffer.
+  // The volume glides to its new value over the buffer. A voice that sets in mid-clip would click without that.
+  if (voice.heardVolume < 0 && voice.frame > 0) voice.heardVolume = 0;
   const float to = voice.stopped ? 0 : voice.volume;
   const float from = voice.heardVolume < 0 ? to : voice.heardVolume;
   voice.heardVolume = to;

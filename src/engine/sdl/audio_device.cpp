@@ -29,7 +29,10 @@ AudioDevice::AudioDevice() {
   if (!open_) logInfo(fmt::format("no sound: {}", SDL_GetError()));
 }
 
-AudioDevice::~AudioDevice() { setPaused(true); }
+AudioDevice::~AudioDevice() {
+  setPaused(true);
+  Mix_Quit();
+}
 
 void AudioDevice::decodeWantedClips() {
   if (!open_) return;
@@ -46,6 +49,7 @@ void AudioDevice::setPaused(bool paused) {
     Mix_CloseAudio();
     open_ = false;
   } else {
+    Mix_Init(MIX_INIT_OGG);  // Or else the decoding threads would race to load the codec.
     open_ = Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
     if (open_) Mix_HookMusic(fillBuffer, &mixer_);
   }

@@ -36,7 +36,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself SDL would fall back to a driver that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!hasDisplay) throw FatalError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("cannot open the display: {}", SDL_GetError()));
@@ -64,6 +65,7 @@ struct Window::Internals {
   explicit Internals(const std::string& title) : window(openWindow(title)), backend(window.get()) {}
 
   void handle(const SDL_Event& event);
+  void handleButton(const SDL_MouseButtonEvent& event);
   void handleWindow(const SDL_WindowEvent& event);
   void setPaused(bool paused);
   static void followApplication();
@@ -88,9 +90,7 @@ void Window::Internals::handle(const SDL_Event& event) {
       return Input::post({Kind::Move, backend.toDevice(event.motion.x, event.motion.y)});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      return Input::post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
-                          backend.toDevice(event.button.x, event.button.y)});
+      return handleButton(event.button);
     case SDL_TEXTINPUT:
       return Input::post({.kind = Kind::Text, .text = event.text.text});
     case SDL_KEYDOWN:
@@ -103,6 +103,14 @@ void Window::Internals::handle(const SDL_Event& event) {
     default:
       return;
   }
+}
+
+void Window::Internals::handleButton(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT) return;
+  const Vec2 point = backend.toDevice(event.x, event.y);
+  if (event.state == SDL_RELEASED) return Input::post({InputEvent::Kind::Release, point});
+  // The bars around the picture are not the screen: a press there could reach what is parked out of sight.
+  if (Rect{Vec2(0), Screen::deviceSize()}.contains(point)) Input::post({InputEvent::Kind::Press, point});
 }
 
 void Window::Internals::handleWindow(const SDL_WindowEvent& event) {
@@ -125,8 +133,10 @@ void Window::Internals::setPaused(bool paused) {
   if (paused == Application::isPaused()) return;
   const double now = realNow();
   Application::passRealTime(now - std::exchange(lastFrame, now));
+  // The device is open during the callbacks either way, so that a sound that they stop does stop.
+  if (!paused) audio.setPaused(false);
   Application::setPaused(paused);
-  audio.setPaused(paused);
+  if (paused) audio.setPaused(true);
 }
 
 void Window::Internals::followApplication() {

@@ -120,6 +120,8 @@ void Pointer::dispatch() {
   if (Input::pointerDown()) {
     press(state, hit, position);
   } else if (Input::pointerUp()) {
+    // A flick may do all its moving within the frame of its release.
+    if (position != state.lastPosition) drag(state, position);
     release(state, hit);
   } else if (Input::pointerHeld()) {
     drag(state, position);
