@@ -48,7 +48,7 @@ Json toJson(const Journal& journal) {
                {"longest_drought", journal.longestDrought()},
                {"best_buys", journal.bestBuys.to_ulong()},
                {"best_buys_by_awakening", journal.bestBuysByAwakening},
-{"runs", Json::array()}};
+               {"runs", Json::array()}};
   for (const Journal::Run& run : journal.runs) {
     json["runs"].push_back({{"floor", run.floor}, {"end", run.end}, {"quest_goals", run.questGoals}});
   }
@@ -103,10 +103,12 @@ Trial realClimb(uint64_t seed, int floor) {
             Autoplayer& player = autoplayer(driver);
             const Journal& journal = player.journal();
             const auto isThere = [&] { return journal.timeOfFloor(floor) && !journal.runs.empty(); };
-            // A climb to the top takes a quarter of an hour, so it says how far it has come.
-            for (double hours = kProgressHours; !player.playUntil(isThere, kProgressHours * kHour); hours += kProgressHours) {
+            // A climb to the top takes some twenty minutes, so it says how far it has come.
+            for (double hours = kProgressHours; !player.playUntil(isThere, kProgressHours * kHour);
+                 hours += kProgressHours) {
               fmt::print(stderr, "seed {}: floor {} after {} h and {} runs, at most {} in a row without a record\n",
-                         driver.world().seed, journal.floorTimes.size(), hours, journal.runs.size(), journal.longestDrought());
+                         driver.world().seed, journal.floorTimes.size(), hours, journal.runs.size(),
+                         journal.longestDrought());
               if (hours * kHour >= kLongestGame) break;
             }
             return toJson(journal);
