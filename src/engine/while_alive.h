@@ -6,7 +6,8 @@
 
 namespace quarvel {
 
-// Wraps an action that is called later, such as the answer to a request, so that it does nothing once its owner is gone.
+// Wraps an action that is called later, such as the answer to a request, so that it does nothing once its owner is
+// gone.
 template <class Action>
 auto whileAlive(const Trackable& owner, Action action) {
   return [owner = Ref<const Trackable>(&owner), action = std::move(action)](auto&&... arguments) {

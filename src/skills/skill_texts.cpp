@@ -15,14 +15,14 @@ using enum SolSkillName;
 using SkillData = SolSkillDataMana::SkillData;
 
 // The keys of the lines under a description.
-constexpr std::string_view 攻撃力_攻撃力x0Per = "攻撃力：攻撃力x[0]%";                    // a share of the attack
-constexpr std::string_view 攻撃力_敵の残りHP0Per = "攻撃力：敵の残りHP[0]%";              // of the enemy's hit points
+constexpr std::string_view 攻撃力_攻撃力x0Per = "攻撃力：攻撃力x[0]%";                  // a share of the attack
+constexpr std::string_view 攻撃力_敵の残りHP0Per = "攻撃力：敵の残りHP[0]%";            // of the enemy's hit points
 constexpr std::string_view 攻撃力_全兵士の攻撃力x0Per = "攻撃力：全兵士の攻撃力x[0]%";  // of all soldiers' attack
 constexpr std::string_view 攻撃力_0Per1Per = "攻撃力：[0]% ～ [1]%";
-constexpr std::string_view クールタイム_0s = "クールタイム：[0]秒";      // cooldown
-constexpr std::string_view チャージ数_0 = "チャージ数：[0]";             // charges
-constexpr std::string_view 連続攻撃確率_0Per = "連続攻撃確率：[0]%";     // chain chance
-constexpr std::string_view 移動速度_p0Per = "移動速度：+[0]%";           // speed
+constexpr std::string_view クールタイム_0s = "クールタイム：[0]秒";   // cooldown
+constexpr std::string_view チャージ数_0 = "チャージ数：[0]";          // charges
+constexpr std::string_view 連続攻撃確率_0Per = "連続攻撃確率：[0]%";  // chain chance
+constexpr std::string_view 移動速度_p0Per = "移動速度：+[0]%";        // speed
 constexpr std::string_view 光の剣のクールタイム_p0Per = "光の剣のクールタイム：+[0]%";
 constexpr std::string_view kSlowerWhenHeldBack = "出現を止めているとスキル発動頻度が下が";
 

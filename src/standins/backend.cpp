@@ -55,7 +55,9 @@ std::vector<std::string> ownFileNames(const std::string& player, const json& req
 }  // namespace
 
 LocalBackend::LocalBackend(const std::filesystem::path& folder, std::string address)
-    : LocalServer("standins.backend.fail"), address_(std::move(address)), database_(folder / "backend.sqlite", kSchema) {}
+    : LocalServer("standins.backend.fail"),
+      address_(std::move(address)),
+      database_(folder / "backend.sqlite", kSchema) {}
 
 bool LocalBackend::serves(std::string_view path) {
   return path.starts_with("/Client/") || path.starts_with("/File/") || path.starts_with(kUploadPath);
@@ -112,7 +114,8 @@ json LocalBackend::logIn(const json& request) {
   }
 
   json userData = json::object();
-  for (const auto& row : database_.run("SELECT key, value FROM player_values WHERE player = ? AND kind = 'data'", {player})) {
+  for (const auto& row :
+       database_.run("SELECT key, value FROM player_values WHERE player = ? AND kind = 'data'", {player})) {
     userData[row.at(0)]["Value"] = row.at(1);
   }
   const std::string& ticket = tickets_.emplace(newSecret(), player).first->first;
@@ -131,9 +134,12 @@ json LocalBackend::tellTime(const std::string&, const json&) {
 
 json LocalBackend::tellTitleData(const std::string&, const json&) { return {{"Data", titleData()}}; }
 
-void LocalBackend::keep(const std::string& player, std::string_view kind, std::string_view key, std::string_view value) {
-  database_.run("INSERT INTO player_values VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value "
-                "WHERE value <> excluded.value", {player, kind, key, value});
+void LocalBackend::keep(const std::string& player, std::string_view kind, std::string_view key,
+                        std::string_view value) {
+  database_.run(
+      "INSERT INTO player_values VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value "
+      "WHERE value <> excluded.value",
+      {player, kind, key, value});
 }
 
 json LocalBackend::keepUserData(const std::string& player, const json& request) {
@@ -182,7 +188,8 @@ platform::HttpResponse LocalBackend::receiveUpload(std::string_view path, const 
 
 void LocalBackend::closeUpload(const std::string& player, const std::string& name) {
   database_.run("DELETE FROM open_uploads WHERE player = ? AND name = ?", {player, name});
-  std::erase_if(uploads_, [&](const auto& upload) { return upload.second.player == player && upload.second.name == name; });
+  std::erase_if(uploads_,
+                [&](const auto& upload) { return upload.second.player == player && upload.second.name == name; });
 }
 
 json LocalBackend::abortUploads(const std::string& player, const json& request) {

@@ -12,7 +12,8 @@ namespace {
 struct Binder {
   int operator()(std::int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
   int operator()(std::string_view text) const {
-    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
   }
   int operator()(ByteView bytes) const {
     if (bytes.empty()) return sqlite3_bind_zeroblob(statement, index, 0);
@@ -39,7 +40,8 @@ void require(bool succeeded, sqlite3* connection, const std::filesystem::path& f
 
 }  // namespace
 
-Database::Database(std::filesystem::path file, std::string schema) : file_(std::move(file)), schema_(std::move(schema)) {}
+Database::Database(std::filesystem::path file, std::string schema)
+    : file_(std::move(file)), schema_(std::move(schema)) {}
 
 sqlite3* Database::connection() {
   if (connection_) return connection_.get();

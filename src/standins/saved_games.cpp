@@ -18,7 +18,8 @@ bool switchedOff() { return platform::settings().flag("standins.saved_games.fail
 
 }  // namespace
 
-LocalSavedGames::LocalSavedGames(const std::filesystem::path& folder) : database_(folder / "saved_games.sqlite", kSchema) {}
+LocalSavedGames::LocalSavedGames(const std::filesystem::path& folder)
+    : database_(folder / "saved_games.sqlite", kSchema) {}
 
 LocalSavedGames::Status LocalSavedGames::attempt(const std::function<bool()>& work) {
   if (switchedOff()) return Status::InternalError;
@@ -30,7 +31,9 @@ LocalSavedGames::Status LocalSavedGames::attempt(const std::function<bool()>& wo
   }
 }
 
-void LocalSavedGames::signIn(bool, std::function<void(bool)> done) { answers_.push_back(std::bind(done, !switchedOff())); }
+void LocalSavedGames::signIn(bool, std::function<void(bool)> done) {
+  answers_.push_back(std::bind(done, !switchedOff()));
+}
 
 void LocalSavedGames::list(std::function<void(Status, const std::vector<platform::SavedGameInfo>&)> done) {
   std::vector<platform::SavedGameInfo> games;
@@ -61,7 +64,8 @@ void LocalSavedGames::read(const std::string& name, std::function<void(Status, c
   answers_.push_back(std::bind(done, status, std::move(data)));
 }
 
-void LocalSavedGames::commit(const platform::SavedGameInfo& info, Bytes coverPng, Bytes data, std::function<void(Status)> done) {
+void LocalSavedGames::commit(const platform::SavedGameInfo& info, Bytes coverPng, Bytes data,
+                             std::function<void(Status)> done) {
   const Status status = attempt([&] {
     const auto changed = database_.run(
         "UPDATE saved_games SET description = ?, played_seconds = ?, cover = ?, data = ? WHERE name = ? RETURNING 1",

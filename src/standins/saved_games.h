@@ -17,7 +17,8 @@ class LocalSavedGames : public platform::SavedGames {
   void list(std::function<void(Status, const std::vector<platform::SavedGameInfo>&)> done) override;
   void open(const std::string& name, std::function<void(Status)> done) override;
   void read(const std::string& name, std::function<void(Status, const Bytes&)> done) override;
-  void commit(const platform::SavedGameInfo& info, Bytes coverPng, Bytes data, std::function<void(Status)> done) override;
+  void commit(const platform::SavedGameInfo& info, Bytes coverPng, Bytes data,
+              std::function<void(Status)> done) override;
 
   // Delivers the answers to the calls made so far.
   void poll();

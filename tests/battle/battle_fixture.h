@@ -22,9 +22,7 @@ using Counters = DataVIro81Wrapper;
 class BattleTest : public GameTest {
  protected:
   // Ends with every enemy grown in and no window open. The camera is on the best floor.
-  void startAt(int bestFloor) {
-    driver.run(fmt::format("reach {}\nstart\nwait 2", bestFloor));
-  }
+  void startAt(int bestFloor) { driver.run(fmt::format("reach {}\nstart\nwait 2", bestFloor)); }
 
   static MainGame& game() { return *MainGame::inst; }
   static MyManager& units() { return *MyManager::inst; }

@@ -1,7 +1,7 @@
 #include "battle/battle_fixture.h"
+#include "battle/sprites/enemy_sprites.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "battle/sprites/enemy_sprites.h"
 
 namespace quarvel {
 namespace {
@@ -20,12 +20,10 @@ TEST(FloorRecords, GrowByRuleAboveTheTable) {
     int index;
     double hp, attack, coins;
   };
-  for (const Case& c : {Case{1304, 0.59435584, -1.70624614, -17.97025765},
-                        Case{1999, 108.85338950, 106.25080183, 75.73754043},
-                        Case{2209, 145.92524911, 143.24958384, 105.70818093},
-                        Case{2210, 146.02157208, 143.34555923, 105.75350391},
-                        Case{2499, 199.21244534, 196.43598342, 149.38405023},
-                        Case{2604, 220.18943651, 217.37647925, 163.48615872}}) {
+  for (const Case& c :
+       {Case{1304, 0.59435584, -1.70624614, -17.97025765}, Case{1999, 108.85338950, 106.25080183, 75.73754043},
+        Case{2209, 145.92524911, 143.24958384, 105.70818093}, Case{2210, 146.02157208, 143.34555923, 105.75350391},
+        Case{2499, 199.21244534, 196.43598342, 149.38405023}, Case{2604, 220.18943651, 217.37647925, 163.48615872}}) {
     const FloorInfo& floor = FloorMana::FloorInfos[c.index];
     EXPECT_NEAR(log10Of(floor.baseHp()) - 30, c.hp, 1e-7) << c.index;
     EXPECT_NEAR(log10Of(floor.baseAttack()) - 30, c.attack, 1e-7) << c.index;
@@ -130,10 +128,10 @@ TEST_F(Floors, ShowTheMonsterOfTheirGroup) {
     int floor, slot;
     std::string_view name;
   };
-  for (const Case& c : {Case{5, 0, "monsters/slime/0"}, Case{9, 0, "monsters/slime/boss_2"},
-                        Case{9, 1, "monsters/slime/boss_1"}, Case{305, 0, "monsters/slime/0"},
-                        Case{2405, 0, "monsters/slime/0"}, Case{109, 0, "monsters/bat/0"}, Case{0, 0, "monsters/orc/0"},
-                        Case{400, 0, "monsters/orc/0"}}) {
+  for (const Case& c :
+       {Case{5, 0, "monsters/slime/0"}, Case{9, 0, "monsters/slime/boss_2"}, Case{9, 1, "monsters/slime/boss_1"},
+        Case{305, 0, "monsters/slime/0"}, Case{2405, 0, "monsters/slime/0"}, Case{109, 0, "monsters/bat/0"},
+        Case{0, 0, "monsters/orc/0"}, Case{400, 0, "monsters/orc/0"}}) {
     EXPECT_EQ(pictures.getSprite(c.floor, c.slot)->name, c.name) << c.floor;
   }
 }

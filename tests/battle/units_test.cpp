@@ -218,8 +218,9 @@ class StoredUnits : public BattleTest {
   void store() {
     driver.run("reach 10");
     const auto unit = [](int id, int floor) { return MyUnitData{id, 7e15, 20, 36, 3, 0, 1, -1000, floor}; };
-    device().myUnitDataList = {unit(32, 3), unit(-4, 50), unit(0, -1), unit(0, 2500), unit(5, 3), unit(-1, 5),
-                               unit(MyUnitData::NonID, 0), unit(6, 3)};
+    device().myUnitDataList = {
+        unit(32, 3), unit(-4, 50), unit(0, -1), unit(0, 2500), unit(5, 3), unit(-1, 5), unit(MyUnitData::NonID, 0),
+        unit(6, 3)};
     device().CheckResetCount = Counters::resetTimes_pto7();
   }
 };

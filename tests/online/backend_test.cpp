@@ -25,7 +25,9 @@ class BackendTest : public OnlineTest {
     return data;
   }
 
-  std::vector<Database::Row> stored(const char* query) { return Database(home / "services/backend.sqlite", "").run(query); }
+  std::vector<Database::Row> stored(const char* query) {
+    return Database(home / "services/backend.sqlite", "").run(query);
+  }
 
   // "saved", "failed", or "skipped" when neither action ran.
   std::string backUp() {
@@ -40,7 +42,9 @@ class BackendTest : public OnlineTest {
 
 TEST_F(BackendTest, PlayerDataIsWrittenAMinuteApartAndOnlyWhenItChanged) {
   goOnline();
-  ASSERT_THAT(writes(), testing::ElementsAre(json{{"Sys", "[Android:33,LanDevice:English,LanSelect:en]"}, {"Sys2", "android"}, {"VerList", "[233]"}}));
+  ASSERT_THAT(writes(),
+              testing::ElementsAre(json{
+                  {"Sys", "[Android:33,LanDevice:English,LanSelect:en]"}, {"Sys2", "android"}, {"VerList", "[233]"}}));
 
   requests.clear();
   forged["UpdateUserData"] = {500};
@@ -66,7 +70,8 @@ TEST_F(BackendTest, ALongWriteIsSplitInTwoAndABanInTheUserDataForcesAnUpdate) {
   goOnline();
   const auto title = std::make_shared<PlayFabTitleDataID>(PlayFabTitleDataID{.TitleId = "QUARVEL"});
   EXPECT_THROW(PlayFabQorAPI::GetTime(title, {}, {}), std::runtime_error);
-  PlayFabMana_ActTool_Login::Login(title, [](const CombinedInfo&) {}, "");
+  PlayFabMana_ActTool_Login::Login(
+      title, [](const CombinedInfo&) {}, "");
   driver.wait(1);
 
   requests.clear();
@@ -96,7 +101,8 @@ TEST_F(BackendTest, ASaveOfAnotherAccountGetsANewOne) {
 
 TEST_F(BackendTest, UnreadableLoginAnswersAreTriedAgain) {
   const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-  for (const std::string& bad : {std::string("<html>"), std::string(R"({"data":{"PlayFabId":7}})"), R"({"data":{"InfoResultPayload":)" + deep + "}}"}) {
+  for (const std::string& bad : {std::string("<html>"), std::string(R"({"data":{"PlayFabId":7}})"),
+                                 R"({"data":{"InfoResultPayload":)" + deep + "}}"}) {
     forged["Login"] = {200, bad};
     driver.wait(5);
     EXPECT_FALSE(PlayFabMana::IsLoginProcessOnes());
@@ -134,7 +140,8 @@ TEST_F(BackendTest, MalformedTitleDataKeepsTheAdPeriodsButLiftsAnUpdate) {
   driver.run("net off\nwait 3");
   EXPECT_EQ(AD::GetSetting(), nullptr);
   PlayFabGameMana adapter;
-  adapter.SetContentTitleData({{"AD", R"({"Reward_Admob_ADF":4})"}, {"VerUP", R"({"Items":[{"NewAppVer":240,"CheckUnixTime":1.5}]})"}});
+  adapter.SetContentTitleData(
+      {{"AD", R"({"Reward_Admob_ADF":4})"}, {"VerUP", R"({"Items":[{"NewAppVer":240,"CheckUnixTime":1.5}]})"}});
   EXPECT_EQ(VerUP::GetSetting()->at(0).NewAppVer, 240);
 
   adapter.SetContentTitleData({{"AD", R"({"Reward_Admob_ADF":"x"})"}, {"VerUP", "{"}});

@@ -26,7 +26,8 @@ class OnlineTest : public GameTest, private platform::HttpClient {
   // The requests so far whose address contains `page`.
   std::vector<Request> sent(std::string_view page) const {
     std::vector<Request> found;
-    std::ranges::copy_if(requests, std::back_inserter(found), [page](const Request& request) { return isFor(request, page); });
+    std::ranges::copy_if(requests, std::back_inserter(found),
+                         [page](const Request& request) { return isFor(request, page); });
     return found;
   }
 
@@ -35,13 +36,16 @@ class OnlineTest : public GameTest, private platform::HttpClient {
   std::map<std::string, platform::HttpResponse> forged;
 
  private:
-  static bool isFor(const Request& request, std::string_view page) { return request.url.find(page) != std::string::npos; }
+  static bool isFor(const Request& request, std::string_view page) {
+    return request.url.find(page) != std::string::npos;
+  }
 
   void send(Request request, Callback done) override {
     requests.push_back(request);
     for (const auto& entry : forged) {
       if (!isFor(request, entry.first)) continue;
-      return driver.services().send({.url = "/nowhere"}, [done, response = entry.second](const auto&) { done(response); });
+      return driver.services().send({.url = "/nowhere"},
+                                    [done, response = entry.second](const auto&) { done(response); });
     }
     driver.services().send(std::move(request), std::move(done));
   }

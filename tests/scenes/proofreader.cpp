@@ -25,7 +25,8 @@ bool isWindow(const GameObject& object) {
 
 // What hides the texts behind it: a window, a panel that opens over the display, or else the canvas.
 const GameObject* layerOf(const GameObject* object) {
-  while (!isWindow(*object) && object->name() != "list_panel" && object->name() != "loading_screen" && !object->get<Canvas>()) {
+  while (!isWindow(*object) && object->name() != "list_panel" && object->name() != "loading_screen" &&
+         !object->get<Canvas>()) {
     object = object->parent();
   }
   return object;
@@ -76,7 +77,8 @@ void Proofreader::read(const std::string& stop) {
 
 void Proofreader::readWindow(std::string_view window, const std::string& stop) {
   const auto isOpen = [window] {
-    return std::ranges::any_of(inspectUi().texts, [window](const Widget& text) { return layerOf(text.object)->name() == window; });
+    return std::ranges::any_of(inspectUi().texts,
+                               [window](const Widget& text) { return layerOf(text.object)->name() == window; });
   };
   driver_.waitUntil(isOpen, fmt::format("the window {} at {}", window, stop), 30);
   driver_.wait(kSettleSeconds);
@@ -108,7 +110,8 @@ void Proofreader::checkApart(const Widget& a, const Widget& b, const std::string
   const std::vector<Rect> others = letterBoxes(b);
   for (const Rect& letter : letterBoxes(a)) {
     if (std::ranges::all_of(others, [&](const Rect& other) { return letter.intersection(other).empty(); })) continue;
-    return complain(stop, fmt::format("{} \"{}\" overlaps {} \"{}\"", a.object->name(), a.text, b.object->name(), b.text));
+    return complain(stop,
+                    fmt::format("{} \"{}\" overlaps {} \"{}\"", a.object->name(), a.text, b.object->name(), b.text));
   }
 }
 

@@ -44,7 +44,8 @@ My& spawn(int kind) { return *MyManager::inst->CreateSoldier(kind); }
 
 Values strength(SkillTest&, int kind) {
   const My& unit = spawn(kind);
-  return {valueOf(unit.hpMax) / valueOf(MyManager::GetSolParame(kind).hp), valueOf(unit.atk) / SkillTest::attackOf(kind)};
+  return {valueOf(unit.hpMax) / valueOf(MyManager::GetSolParame(kind).hp),
+          valueOf(unit.atk) / SkillTest::attackOf(kind)};
 }
 
 Values lives(SkillTest&, int kind) { return {static_cast<double>(spawn(kind).life)}; }
@@ -231,16 +232,19 @@ TEST_P(HeldSkillTest, ActsOnlyOnceLearnt) {
   expectClose(measure(tested), tested.atMaximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, HeldSkillTest, testing::Range(0, static_cast<int>(std::size(kCases))), [](const auto& info) {
-  return std::to_string(SkillTest::skill(kCases[info.param].kind, kCases[info.param].name).saveId);
-});
+INSTANTIATE_TEST_SUITE_P(All, HeldSkillTest, testing::Range(0, static_cast<int>(std::size(kCases))),
+                         [](const auto& info) {
+                           return std::to_string(
+                               SkillTest::skill(kCases[info.param].kind, kCases[info.param].name).saveId);
+                         });
 
 TEST(HeldSkills, EveryBattleSkillHasItsCase) {
   for (int kind = 0; kind < kSoldierKinds; ++kind) {
     for (const auto& held : SolSkillDataMana::GetSolSkillData(kind).skillDatas) {
       if (held.skillType == SolSkillType::ステータス || held.skillType == SolSkillType::アイテム強化) continue;
-      EXPECT_TRUE(std::ranges::any_of(kCases, [&](const Case& c) { return c.kind == kind && c.name == held.skillName; }))
-          << held.saveId;
+      EXPECT_TRUE(std::ranges::any_of(kCases, [&](const Case& c) {
+        return c.kind == kind && c.name == held.skillName;
+      })) << held.saveId;
     }
   }
 }
@@ -267,11 +271,11 @@ TEST_F(SkillTest, ItemSkillsStrengthenTheirOwnItemEvenWhileTheHolderIsLocked) {
     double factor;
   };
   const Row rows[] = {
-      {0, Item_剣の扱い1, 2, 1.1},          {7, Item_剣の扱い2, 30, 1.1},         {21, Item_剣の扱い3, 32, 1.1},
-      {3, Item_鎧の扱い1, 1, 1.1},          {12, Item_鎧の扱い2, 29, 1.1},        {14, Item_鎧の扱い3, 31, 1.1},
-      {1, Item_ヒュドラの毒矢, 20, 1.125},  {9, Item_賢者の石の強化, 19, 1.05},   {9, Item_グングニの強化, 24, 1.05},
-      {14, Item_神秘保管の強化, 64, 1.75},  {19, Item_ゲート＿の強化, 42, 1.1},   {23, Item_訓練の書の強化, 4, 1.075},
-      {25, Item_覚醒ソード強化, 35, 1.05},  {28, Item_レッドハン強化, 53, 1.1},   {31, Item_量産ゲイボ強化, 59, 1.1},
+      {0, Item_剣の扱い1, 2, 1.1},         {7, Item_剣の扱い2, 30, 1.1},       {21, Item_剣の扱い3, 32, 1.1},
+      {3, Item_鎧の扱い1, 1, 1.1},         {12, Item_鎧の扱い2, 29, 1.1},      {14, Item_鎧の扱い3, 31, 1.1},
+      {1, Item_ヒュドラの毒矢, 20, 1.125}, {9, Item_賢者の石の強化, 19, 1.05}, {9, Item_グングニの強化, 24, 1.05},
+      {14, Item_神秘保管の強化, 64, 1.75}, {19, Item_ゲート＿の強化, 42, 1.1}, {23, Item_訓練の書の強化, 4, 1.075},
+      {25, Item_覚醒ソード強化, 35, 1.05}, {28, Item_レッドハン強化, 53, 1.1}, {31, Item_量産ゲイボ強化, 59, 1.1},
       {31, Item_ブラエキス強化, 51, 1.15},
   };
   std::map<int, double> expected;

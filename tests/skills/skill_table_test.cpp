@@ -42,14 +42,16 @@ TEST_F(SkillTableTest, EveryEntryHasASaveKeyOfItsOwn) {
 
 TEST_F(SkillTableTest, BandsMeet) {
   const SkillData& attack = skill(0, ステータスATK);
-  for (const auto& [level, factor] : {std::pair{100, 1.1}, {101, 1.102}, {300, 1.5}, {600, 2.4}, {1500, 7}, {2000, 11}}) {
+  for (const auto& [level, factor] :
+       {std::pair{100, 1.1}, {101, 1.102}, {300, 1.5}, {600, 2.4}, {1500, 7}, {2000, 11}}) {
     EXPECT_NEAR(attack.GetParameter1Double(level), factor, 1e-12);
   }
   // No cooldown jumps or turns back, and all stay above the second below which a skill cannot fire.
   for (const SkillData* held : allSkills()) {
-    const bool isTimed = held->skillType == SolSkillType::全体攻撃 ||
-                         (held->skillName >= ヒール＿＿＿＿ && held->skillName <= 禁呪複製＿＿＿ && held->skillName != 黒魔法＿＿＿＿) ||
-                         held->skillName == 前線送り＿＿＿;
+    const bool isTimed =
+        held->skillType == SolSkillType::全体攻撃 ||
+        (held->skillName >= ヒール＿＿＿＿ && held->skillName <= 禁呪複製＿＿＿ && held->skillName != 黒魔法＿＿＿＿) ||
+        held->skillName == 前線送り＿＿＿;
     if (!isTimed) continue;
     for (int level = 1; level <= held->maxLv; ++level) {
       ASSERT_NEAR(held->GetParameter1Float(level - 1) - held->GetParameter1Float(level), 0.045, 0.036) << held->saveId;
@@ -99,7 +101,8 @@ TEST_F(SkillTableTest, DescriptionsCarryTheNumbersOfTheLevel) {
   };
   for (const Row& row : rows) {
     const std::string text = row.held.GetSkillSetumei(row.level);
-    for (const std::string& piece : row.pieces) EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
+    for (const std::string& piece : row.pieces)
+      EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
   }
 }
 

@@ -29,11 +29,16 @@ class ServersTest : public testing::Test {
   }
 
   json call(const BackendCall& call, const std::string& secret, const json& body) {
-    return json::parse(backend_.handle({.url = std::string(call.path), .headers = {{std::string(call.header), secret}}, .body = body.dump()}).body);
+    return json::parse(
+        backend_
+            .handle(
+                {.url = std::string(call.path), .headers = {{std::string(call.header), secret}}, .body = body.dump()})
+            .body);
   }
 
   json logIn(const char* customId) {
-    return call(BackendCalls::kLogin, "", {{"CustomId", customId}, {"TitleId", "QUARVEL"}, {"CreateAccount", true}}).at("data");
+    return call(BackendCalls::kLogin, "", {{"CustomId", customId}, {"TitleId", "QUARVEL"}, {"CreateAccount", true}})
+        .at("data");
   }
 
   TemporaryFolder folder_;
@@ -41,7 +46,8 @@ class ServersTest : public testing::Test {
 };
 
 TEST_F(ServersTest, TheWebServerChecksTheKeyAndKeepsItsIds) {
-  const platform::HttpRequest wrongKey{.url = QORURL::url_GetTime.url(), .form = {{"s_key", QORURL::url_Info210.requestKey()}}};
+  const platform::HttpRequest wrongKey{.url = QORURL::url_GetTime.url(),
+                                       .form = {{"s_key", QORURL::url_Info210.requestKey()}}};
   EXPECT_EQ(LocalWebServer(folder_.path()).handle(wrongKey).body, "varerror=1");
 
   const std::string first = ask(QORURL::url_GetMID181, {{"s_id", "111"}}).text("MID");
@@ -51,7 +57,9 @@ TEST_F(ServersTest, TheWebServerChecksTheKeyAndKeepsItsIds) {
 }
 
 TEST_F(ServersTest, TheTimedBattleKeepsTheBestFloorOfADayAndLeague) {
-  const auto send = [this](const char* floor) { return ask(QORURL::url_TiRaSendFl, {{"s_mid", "5"}, {"s_floor", floor}, {"s_league", "1"}}); };
+  const auto send = [this](const char* floor) {
+    return ask(QORURL::url_TiRaSendFl, {{"s_mid", "5"}, {"s_floor", floor}, {"s_league", "1"}});
+  };
   const auto result = [this](const char* day, const char* league) {
     return ask(QORURL::url_TiRaGetZyuni, {{"s_mid", "5"}, {"s_dayID", day}, {"s_league", league}});
   };
@@ -86,7 +94,9 @@ TEST_F(ServersTest, TheBackendChecksWhoIsCalling) {
   EXPECT_EQ(call(BackendCalls::kGetTime, ticket, {})["data"]["Time"], "2027-01-15T08:00:00Z");
   EXPECT_EQ(call(BackendCalls::kGetTime, token, {})["errorCode"], 1089);
 
-  const auto file = [](const json& login) { return json{{"Entity", login["EntityToken"]["Entity"]}, {"FileNames", {"f"}}}; };
+  const auto file = [](const json& login) {
+    return json{{"Entity", login["EntityToken"]["Entity"]}, {"FileNames", {"f"}}};
+  };
   EXPECT_EQ(call(BackendCalls::kInitiateUploads, token, file(theirs))["errorCode"], 1089);
   EXPECT_TRUE(call(BackendCalls::kInitiateUploads, token, file(mine)).contains("data"));
   EXPECT_EQ(call(BackendCalls::kInitiateUploads, token, file(mine))["errorCode"], 1350);

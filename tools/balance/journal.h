@@ -28,7 +28,7 @@ struct Journal {
   std::vector<double> floorTimes;  // when each floor was first reached, from floor 1
   std::vector<Run> runs;           // those that have ended
   std::vector<double> kindTimes;   // when each soldier kind was first bought
-  double longestLull = 0;  // in the first run: with no purchase and no new floor
+  double longestLull = 0;          // in the first run: with no purchase and no new floor
   std::bitset<kSoldierKinds> bestBuys;
   std::array<int, 3> bestBuysByAwakening{};
 

@@ -32,7 +32,8 @@ constexpr double kPaceMemory = 0.8;
 SaveV2Data_OnCloud& record() { return SaveDataOnCloud::GetInst_ValChangeON(); }
 
 std::map<int, int> rollDrops() {
-  return EnemyFloorManager::GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿), Counters::resetTimes_pto7());
+  return EnemyFloorManager::GetEnemyDropItem(KakeraParameMane::GetPara1(ItemID::i23王の王冠＿),
+                                             Counters::resetTimes_pto7());
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void Model::step() {
   const Forecast forecast(almanac_, army_, floor_,
                           {.soldiers = std::max(pace_, strategy_.stalledSeconds() / 4) > kSoldierPace,
                            .ultimateSummon = isRunning(ultimateSummon_, kEntryUltimateSummon),
- .greatFairies = strategy_.now() < fairies_.runsUntil});
+                           .greatFairies = strategy_.now() < fairies_.runsUntil});
   const Forecast::Outlook attack = forecast.outlook(floor_);
 
   double seconds = std::max(Strategy::kShoppingSeconds, kStepShare * strategy_.stalledSeconds());

@@ -68,7 +68,10 @@ bool isRevealed(const Army& army, int entry) {
 
 }  // namespace
 
-Strategy::Strategy(Almanac& almanac) : almanac_(almanac), floorTimes_{-DataVIro81Wrapper::playTime_pto4()}, record_(DataVIro81Wrapper::bestFloorSum_gei6()) {}
+Strategy::Strategy(Almanac& almanac)
+    : almanac_(almanac),
+      floorTimes_{-DataVIro81Wrapper::playTime_pto4()},
+      record_(DataVIro81Wrapper::bestFloorSum_gei6()) {}
 
 void Strategy::observe(double seconds, int floor, Amount earned) {
   now_ += seconds;
@@ -225,7 +228,8 @@ std::optional<ShopParame::ShopParaType> Strategy::swordPack() {
   using enum ShopParame::ShopParaType;
   constexpr double kGoodGear = 10;
   constexpr double kCrystalsPerPercent = 10;
-  const double pots = std::max(KakeraParameMane::GetPara1(ItemID::i48火の壺＿＿), KakeraParameMane::GetPara1(ItemID::i50黄金の壺));
+  const double pots =
+      std::max(KakeraParameMane::GetPara1(ItemID::i48火の壺＿＿), KakeraParameMane::GetPara1(ItemID::i50黄金の壺));
   const double kept = ParameHeroMyMana::itemAttackFactor() < kGoodGear ? 0 : kCrystalsPerPercent * pots;
   for (const auto pack : {ファイアソード3200, ファイアソード1200, ファイアソード0600, ファイアソード0120}) {
     const int swords = SaveDatMediator::GetFireSordCheckVal() + ShopParameMane::GetFireSordTime(pack);

@@ -58,9 +58,9 @@ class Strategy {
   Journal journal_;
   double now_ = 0;
   std::vector<double> floorTimes_;  // when this run reached each floor
-  Amount income_ = 0;                  // coins a second, of late
-  int record_;                         // the best floor of the runs before
-  int dryRuns_ = 0;                    // in a row without a new record
+  Amount income_ = 0;               // coins a second, of late
+  int record_;                      // the best floor of the runs before
+  int dryRuns_ = 0;                 // in a row without a new record
   bool isQuestRunning_ = false;
 };
 

@@ -49,7 +49,8 @@ Figures measureFrames(Driver& driver, const std::function<void()>& prepare) {
           {"allocations", allocations},
           {"saves", saveCount() - savesBefore},
           {"kills_per_s", (DataVIro81Wrapper::敵死亡_gei16() - killsBefore) / kMeasuredSeconds},
-          {"open_floors", EnemyFloorManager::ActiveFloorNumMax.GetValue() - EnemyFloorManager::ActiveFloorNumMin.GetValue()},
+          {"open_floors",
+           EnemyFloorManager::ActiveFloorNumMax.GetValue() - EnemyFloorManager::ActiveFloorNumMin.GetValue()},
           {"units", std::ranges::count_if(MyManager::poolMyC, &My::isOn)},
           {"peak_mb", memoryMegabytes("VmHWM")}};
 }
@@ -72,7 +73,8 @@ Figures idleBattle(Driver& driver) {
 
 Figures firstHour(Driver& driver) {
   const double time = millisecondsOf([&] { driver.run("start\nautoplay 3600"); });
-  return {{"times_real_time", Time::time() * 1000 / time}, {"best_floor", DataVIro81Wrapper::bestFloorOrBestFloorSum()}};
+  return {{"times_real_time", Time::time() * 1000 / time},
+          {"best_floor", DataVIro81Wrapper::bestFloorOrBestFloorSum()}};
 }
 
 // Frames of the greatest length, with a draw list after each minute, so that it ends within the hour.

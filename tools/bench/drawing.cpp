@@ -30,7 +30,8 @@ class BareLoop : public RenderBackend {
   void upload(int page, int x, int y, const Bitmap& bitmap) override {
     auto& texture = pages_[page];
     if (!texture) {
-      texture.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+      texture.reset(
+          SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
       SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};

@@ -8,8 +8,8 @@ namespace quarvel {
 void collectEverything(Driver& driver);
 
 // A battle heavier than play can make it: the unit pool is full, no floor is sealed, and every skill is learnt and
-// running. Soldiers stand all over the tower, so that enemies fight and fall on every floor; the others crowd the floors
-// in view.
+// running. Soldiers stand all over the tower, so that enemies fight and fall on every floor; the others crowd the
+// floors in view.
 class HeavyBattle {
  public:
   // Starts a new game at that height and plays until every floor has its enemies.

@@ -121,8 +121,9 @@ void Autoplayer::takeNotes() {
 
 void Autoplayer::summon() {
   const bool isTrying = std::fmod(strategy_.stalledSeconds(), kSpellSeconds) < Strategy::kTryingShare * kSpellSeconds;
-  const int index = std::clamp(Counters::bestFloor_bfo0() - 1 - (isTrying ? 0 : floorsBelowTop_),
-                               EnemyFloorManager::ActiveFloorNumMin.GetValue(), EnemyFloorManager::ZissouFloorIndex - 1);
+  const int index =
+      std::clamp(Counters::bestFloor_bfo0() - 1 - (isTrying ? 0 : floorsBelowTop_),
+                 EnemyFloorManager::ActiveFloorNumMin.GetValue(), EnemyFloorManager::ZissouFloorIndex - 1);
   const Vec2 target(0, EnemyFloorManager::GetFloorY(index) + kTapHeight);
   GameObject& camera = game_.gameCameraC->object();
   if (std::abs(camera.localPosition().y - target.y) > kCameraSlack) {

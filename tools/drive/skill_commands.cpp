@@ -24,15 +24,18 @@ void giveSkill(Arguments& arguments) {
 void giveSkillCrystals(Arguments& arguments) {
   const std::string colour = arguments.word();
   if (colour != "blue" && colour != "red") throw DriveError("a skill crystal is blue or red");
-  (colour == "blue" ? SaveDatMediator::AddSolSkillCrystal青 : SaveDatMediator::AddSolSkillCrystal赤)(arguments.integer());
+  (colour == "blue" ? SaveDatMediator::AddSolSkillCrystal青
+                    : SaveDatMediator::AddSolSkillCrystal赤)(arguments.integer());
 }
 
 void addSkillState(nlohmann::json& state) {
   constexpr const char* kModes[] = {"none", "locked", "ready", "running", "recovering", "running_recovered"};
   int sum = 0;
-  for (int kind = 0; kind < SoldierID::SoldierMaxCount; ++kind) sum += SolSkillDataMana::GetSolSkillData(kind).GetSumLv();
+  for (int kind = 0; kind < SoldierID::SoldierMaxCount; ++kind)
+    sum += SolSkillDataMana::GetSolSkillData(kind).GetSumLv();
   state["skill_level_sum"] = sum;
-  state["skill_crystals"] = {{"blue", SaveDatMediator::GetSolSkillCrystal青()}, {"red", SaveDatMediator::GetSolSkillCrystal赤()}};
+  state["skill_crystals"] = {{"blue", SaveDatMediator::GetSolSkillCrystal青()},
+                             {"red", SaveDatMediator::GetSolSkillCrystal赤()}};
   if (!MainGame::inst) return;
   for (const PlayerSkillOne& skill : MainGame::inst->_PlayerSkillMana->skillList) {
     state["player_skills"].push_back(kModes[static_cast<int>(skill.GetSkillMode())]);

@@ -32,7 +32,9 @@ void KumoData::FirstReInit(int i, float soraY, const Sprite* sprite) {
   const auto place = static_cast<float>(i);
   sr->color.a = 1 - Random::range(0.2f + 0.01f * place, 0.3f + 0.05f * place);
   drawScale(i);
-  const float offset = coinFlip() ? wholeBetween(-400, -300) : coinFlip() ? wholeBetween(-400, 400) : wholeBetween(300, 400);
+  const float offset = coinFlip()   ? wholeBetween(-400, -300)
+                       : coinFlip() ? wholeBetween(-400, 400)
+                                    : wholeBetween(300, 400);
   moveTo(soraY + offset);
 }
 

@@ -31,8 +31,8 @@ class KumoTakarabako : public Component {
   void drift();
 
   State state_ = State::Idle;
-  float time1 = 0;    // since it last asked for a video
-  float time2 = 0;    // since it last moved
+  float time1 = 0;     // since it last asked for a video
+  float time2 = 0;     // since it last moved
   double setTime = 0;  // in view
   float tx = 0;
   float ty = 0;  // from the camera

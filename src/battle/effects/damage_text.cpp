@@ -48,8 +48,8 @@ NumberFont makeFont(std::string_view folder, const Advances& advances) {
 
 NumberFont NumberFont::damage(std::string_view folder) {
   const float unit = L::IsContry(kJapanese) ? 11.25f : 11;
-  return makeFont(folder,
-                  {9.7f, unit, 9.25f, {{'1', 7.5f}, {'c', 8.75f}, {'e', 9}, {'i', 8}, {'j', 8.25f}, {'l', 8}, {'t', 9}}});
+  return makeFont(
+      folder, {9.7f, unit, 9.25f, {{'1', 7.5f}, {'c', 8.75f}, {'e', 9}, {'i', 8}, {'j', 8.25f}, {'l', 8}, {'t', 9}}});
 }
 
 NumberFont NumberFont::coins(std::string_view folder) {

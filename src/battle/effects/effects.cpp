@@ -70,7 +70,8 @@ void Effect::OnKyuukyokuGetCoin() {
   for (int i = 0; i < kShowerCoins; ++i) {
     const float x = Random::range(corner.x, -2.5f * corner.x);
     const float y = gameCamera->object().position().y - 0.35f * corner.y + static_cast<float>(Random::range(-100, 0));
-    if (GetCoin* flying = GetCoin::GetObj(GetCoinP, *effectObjLayer, kMostShowerCoins)) flying->onFuncTimeTobasi({x, y});
+    if (GetCoin* flying = GetCoin::GetObj(GetCoinP, *effectObjLayer, kMostShowerCoins))
+      flying->onFuncTimeTobasi({x, y});
   }
 }
 

@@ -15,10 +15,10 @@ struct RewardFlight {
   // Moves the object; false once it has left.
   bool advance(GameObject& object);
 
-  Vec2 tempPos{0};                  // where the pop begins
-  float dx = 0;                     // its sideways speed
-  float dybai = 1;                  // its height, as a factor
-  float time = 0;                   // negative to begin late
+  Vec2 tempPos{0};                 // where the pop begins
+  float dx = 0;                    // its sideways speed
+  float dybai = 1;                 // its height, as a factor
+  float time = 0;                  // negative to begin late
   std::optional<Vec2> tempPos2{};  // where the flight began, from the bottom centre of the view
 };
 

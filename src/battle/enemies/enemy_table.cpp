@@ -10,10 +10,10 @@ DataEnemy DataEnemy::load() {
   if (std::ssize(file) <= EnemyGraMane::kDefaultRow) file.refuse("there must be at least 14 monsters");
   DataEnemy table;
   for (const auto& row : file) {
-    const Param& monster = table.param.emplace_back(Param{
-        row.integer("ID"), row.text("Sprites"), row.integer("a"), row.integer("b"), row.text("Mode"),
-        row.integer("Every1"), row.integer("Every2"), row.integer("Every3"), row.integer("Kotei1"),
-        row.integer("Kotei2"), row.integer("Kotei3")});
+    const Param& monster = table.param.emplace_back(
+        Param{row.integer("ID"), row.text("Sprites"), row.integer("a"), row.integer("b"), row.text("Mode"),
+              row.integer("Every1"), row.integer("Every2"), row.integer("Every3"), row.integer("Kotei1"),
+              row.integer("Kotei2"), row.integer("Kotei3")});
     if (monster.a < 1) row.refuse("a monster needs an ordinary picture");
     if (monster.b < 1 && monster.Mode != "big") row.refuse("this mode needs a boss picture");
   }

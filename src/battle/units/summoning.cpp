@@ -227,10 +227,12 @@ void MyManager::summonFairies(float dt) {
   };
   const auto topFloor = [] { return Vec2(0, EnemyFloorManager::GetFloorY(bestFloor() - 1)); };
 
-  if (isDue(isOnPlayerSkill_新妖精LV1, fairyClock1_, playerSkill_新妖精LV1_TimeMax, playerSkill_新妖精LV1_出現TimeMax)) {
+  if (isDue(isOnPlayerSkill_新妖精LV1, fairyClock1_, playerSkill_新妖精LV1_TimeMax,
+            playerSkill_新妖精LV1_出現TimeMax)) {
     CreateHero_Dowahu_LV1(topFloor());
   }
-  if (isDue(isOnPlayerSkill_新妖精LV2, fairyClock2_, playerSkill_新妖精LV2_TimeMax, playerSkill_新妖精LV2_出現TimeMax)) {
+  if (isDue(isOnPlayerSkill_新妖精LV2, fairyClock2_, playerSkill_新妖精LV2_TimeMax,
+            playerSkill_新妖精LV2_出現TimeMax)) {
     CreateHero_Dowahu_LV2(topFloor());
   }
 }

@@ -62,7 +62,9 @@ void MyManager::fireTimedSkills() {
   if (Skills::Is兵士スキル_天女_雷()) {
     const int top = EnemyFloorManager::ActiveFloorNum攻撃可能な最高階層();
     const int floorNum = std::max(1, top - Random::range(0, kLightningFloors));
-    const auto nearTheTop = [&] { return Get階段登った直後の攻撃可能なEnemy(floorNum, 最後に攻撃した全体攻撃の敵3.get()); };
+    const auto nearTheTop = [&] {
+      return Get階段登った直後の攻撃可能なEnemy(floorNum, 最後に攻撃した全体攻撃の敵3.get());
+    };
     strike(最後に攻撃した全体攻撃の敵3, nearTheTop, Skills::EffectAct_天女_雷);
   }
 

@@ -32,7 +32,9 @@ struct Upload : std::enable_shared_from_this<Upload> {
     return std::bind_front(step, shared_from_this());
   }
 
-  void initiate() { PlayFabQorAPI::InitiateFileUploads(title, fileName, then(&Upload::put), then(&Upload::initiateFailed)); }
+  void initiate() {
+    PlayFabQorAPI::InitiateFileUploads(title, fileName, then(&Upload::put), then(&Upload::initiateFailed));
+  }
 
   void initiateFailed(const PlayFabError& error) {
     if (error.code != PlayFabErrorCode::EntityFileOperationPending) return fail(error);
@@ -40,13 +42,16 @@ struct Upload : std::enable_shared_from_this<Upload> {
   }
 
   void put(const std::string& url) {
-    platform::sendHttp({.method = platform::HttpRequest::Method::Put, .url = url,
-                        .headers = {{"Content-Type", "application/octet-stream"}}, .body = toText(payload)},
+    platform::sendHttp({.method = platform::HttpRequest::Method::Put,
+                        .url = url,
+                        .headers = {{"Content-Type", "application/octet-stream"}},
+                        .body = toText(payload)},
                        then(&Upload::finalize));
   }
 
   void finalize(const platform::HttpResponse& response) {
-    if (response.ok()) return PlayFabQorAPI::FinalizeFileUploads(title, fileName, then(&Upload::succeed), then(&Upload::fail));
+    if (response.ok())
+      return PlayFabQorAPI::FinalizeFileUploads(title, fileName, then(&Upload::succeed), then(&Upload::fail));
     QORLog::SystemOther(fmt::format("[Backup] Error: status {} {}", response.status, response.error));
     fail({});
   }
@@ -70,7 +75,9 @@ struct Upload : std::enable_shared_from_this<Upload> {
 
 }  // namespace
 
-void PlayFabGameMana_BackupTimingMana::ReInit() { BackupTimer = firstWait(DataVIro81Wrapper::bestFloorOrBestFloorSum()); }
+void PlayFabGameMana_BackupTimingMana::ReInit() {
+  BackupTimer = firstWait(DataVIro81Wrapper::bestFloorOrBestFloorSum());
+}
 
 void PlayFabGameMana_BackupTimingMana::UPD(float dtime) {
   if (!PlayFabMana::IsLogin() || !SaveDataMana::IsAvailable()) return;
@@ -80,7 +87,8 @@ void PlayFabGameMana_BackupTimingMana::UPD(float dtime) {
   PlayFabMana::StartAct_FilesSave({}, {});
 }
 
-void PlayFabGameMana_ActTool_CloudFilesMana::FilesSave(const TitleHandle& titleDataID, std::function<void()> errorAct, std::function<void()> successAct) {
+void PlayFabGameMana_ActTool_CloudFilesMana::FilesSave(const TitleHandle& titleDataID, std::function<void()> errorAct,
+                                                       std::function<void()> successAct) {
   const int saveCount = SaveDataOnCloud::mana().GetSaveCount();
   if (isBackupStop || isBackupRunning || !mayWriteToBackend() || saveCount == tempSaveCount) return;
   tempSaveCount = saveCount;
@@ -96,14 +104,16 @@ void PlayFabGameMana_ActTool_CloudFilesMana::FilesSave(const TitleHandle& titleD
     NullSafe(errorAct);
   };
   try {
-    PlayFabMana_ActTool_CloudFilesMana_Write::UploadFile(titleDataID, BackupFileName, SaveDataOnCloud::mana().GetZipRawData(), failed, succeeded);
+    PlayFabMana_ActTool_CloudFilesMana_Write::UploadFile(titleDataID, BackupFileName,
+                                                         SaveDataOnCloud::mana().GetZipRawData(), failed, succeeded);
   } catch (const std::runtime_error& fault) {
     failed({PlayFabErrorCode::NotAuthorized, fault.what()});
   }
 }
 
-void PlayFabMana_ActTool_CloudFilesMana_Write::UploadFile(const TitleHandle& titleDataID, std::string fileName, Bytes zipRawDataBytes,
-                                                          PlayFabQorAPI::Failed errorAct, PlayFabQorAPI::Done successAct) {
+void PlayFabMana_ActTool_CloudFilesMana_Write::UploadFile(const TitleHandle& titleDataID, std::string fileName,
+                                                          Bytes zipRawDataBytes, PlayFabQorAPI::Failed errorAct,
+                                                          PlayFabQorAPI::Done successAct) {
   if (GlobalFileLock) return;
   const auto upload = std::make_shared<Upload>();
   upload->title = titleDataID;

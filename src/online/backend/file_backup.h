@@ -22,7 +22,8 @@ class PlayFabGameMana_BackupTimingMana {
 // Whether and what. Neither action runs when there is nothing new, or when backups are running or stopped.
 class PlayFabGameMana_ActTool_CloudFilesMana {
  public:
-  static void FilesSave(const TitleHandle& titleDataID, std::function<void()> errorAct, std::function<void()> successAct);
+  static void FilesSave(const TitleHandle& titleDataID, std::function<void()> errorAct,
+                        std::function<void()> successAct);
 
  private:
   static inline bool isBackupStop = false;

@@ -73,7 +73,8 @@ class PlayFabQorAPI {
   static void UpdateUserData(const TitleHandle& title, const PlayerDataPairs& data, Done result, Failed error);
   static void UpdateUserTitleDisplayName(const TitleHandle& title, const std::string& name, Done result, Failed error);
   static void UpdatePlayerStatistics(const TitleHandle& title, const Statistics& statistics, Done result, Failed error);
-  static void WritePlayerEvent(const TitleHandle& title, const std::string& name, const EventBody& body, Done result, Failed error);
+  static void WritePlayerEvent(const TitleHandle& title, const std::string& name, const EventBody& body, Done result,
+                               Failed error);
 
   // For a file of the player's own store. The first answers with the address to PUT its bytes to.
   static void InitiateFileUploads(const TitleHandle& title, const std::string& fileName,

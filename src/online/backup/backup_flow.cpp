@@ -68,8 +68,10 @@ std::string restoreWarnings() {
 std::string line(std::string_view label, const auto& value) { return fmt::format("{} : {}\n", label, value); }
 
 std::string progressLines(const BackupSummary& save) {
-  return line(L::g("ゲームのバージョン"), QORStr::Rep(save.versionText, ".", "")) + line(L::g("装備アイテム"), save.itemKinds) +
-         line(L::g("プレイ時間"), QORTime::timeStringFromSec(counterToInt(save.playTime))) + line(L::g("最上階"), save.bestFloor);
+  return line(L::g("ゲームのバージョン"), QORStr::Rep(save.versionText, ".", "")) +
+         line(L::g("装備アイテム"), save.itemKinds) +
+         line(L::g("プレイ時間"), QORTime::timeStringFromSec(counterToInt(save.playTime))) +
+         line(L::g("最上階"), save.bestFloor);
 }
 
 std::string comparisonWith(const BackupSummary& backup) {
@@ -77,13 +79,16 @@ std::string comparisonWith(const BackupSummary& backup) {
                              .itemKinds = ItemFuncExtends::GetItemIdTypeSum(),
                              .playTime = DataVIro81Wrapper::playTimePlusSum(),
                              .bestFloor = DataVIro81Wrapper::bestFloorOrBestFloorSum()};
-  return fmt::format("<size=87%>{}\n--- {} ---\n{}{}\n\n--- {} ---\n{}", restoreWarnings(), L::g("保存したバックアップ"),
-                     line(L::g("日時"), backup.time), progressLines(backup), L::g("現在の端末"), progressLines(device));
+  return fmt::format("<size=87%>{}\n--- {} ---\n{}{}\n\n--- {} ---\n{}", restoreWarnings(),
+                     L::g("保存したバックアップ"), line(L::g("日時"), backup.time), progressLines(backup),
+                     L::g("現在の端末"), progressLines(device));
 }
 
 }  // namespace
 
-double CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType type) { return loadStamps()[static_cast<int>(type)]; }
+double CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType type) {
+  return loadStamps()[static_cast<int>(type)];
+}
 
 void CloudSaveLoadMana::SetCloudSaveLoadTime_復元バックアップ成功(double time, CloudSaveLoadTimeType type) {
   std::vector<double> stamps = loadStamps();
@@ -110,14 +115,17 @@ void CloudSaveLoadMana::openDialog(std::string_view title, std::string_view text
   titlePopWindow->AddCloseFunc(releaseTitle);
 }
 
-void CloudSaveLoadMana::confirm(const std::string& title, std::string_view text, float height, std::function<void()> goAhead) {
+void CloudSaveLoadMana::confirm(const std::string& title, std::string_view text, float height,
+                                std::function<void()> goAhead) {
   openDialog(title, text, height);
-  titlePopWindow->button(title, std::move(goAhead), L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
+  titlePopWindow->button(
+      title, std::move(goAhead), L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
 }
 
 void CloudSaveLoadMana::refuse(std::string_view title, std::string_view text) {
   openDialog(title, text, kMessageHeight);
-  titlePopWindow->button(L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
+  titlePopWindow->button(
+      L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
 }
 
 void CloudSaveLoadMana::backupButtonON() {
@@ -137,7 +145,9 @@ void CloudSaveLoadMana::receiveBackupButtonON(std::optional<double> time) {
   if (QORTime::CheckRightTime(QORTime::GetNowTime(), *time)) return refuse("", L::g("端末の時刻が正しくない"));
   SetCloudSaveLoadTime_保存された時間が先を行き過ぎてるありえない数値修正(*time);
   openDialog("", "", kChoiceHeight);
-  titlePopWindow->button(L::g("バックアップ"), [this, time] { backupKakunin1(*time); }, L::g("復元"), [this, time] { hukugenKakunin1(*time); }, false);
+  titlePopWindow->button(
+      L::g("バックアップ"), [this, time] { backupKakunin1(*time); }, L::g("復元"),
+      [this, time] { hukugenKakunin1(*time); }, false);
 }
 
 void CloudSaveLoadMana::backupKakunin1(double time) {
@@ -146,7 +156,8 @@ void CloudSaveLoadMana::backupKakunin1(double time) {
   if (!hasCooledDown(CloudSaveLoadTimeType::前回のバックアップ時間, kBackupCoolDown, time)) {
     return refuse(title, L::g("短時間に連続でバックアップできません。") + "\n" + L::g("しばらくお待ちください"));
   }
-  confirm(title, L::g("バックアップします。"), kBackupConfirmationHeight, [this, time] { spawn(*this, selectBackup(time)); });
+  confirm(title, L::g("バックアップします。"), kBackupConfirmationHeight,
+          [this, time] { spawn(*this, selectBackup(time)); });
 }
 
 void CloudSaveLoadMana::hukugenKakunin1(double time) {
@@ -155,7 +166,8 @@ void CloudSaveLoadMana::hukugenKakunin1(double time) {
   if (!hasCooledDown(CloudSaveLoadTimeType::前回の復元時間, kRestoreCoolDown, time)) {
     return refuse(title, L::g("短時間に連続で復元できません。") + "\n" + L::g("しばらくお待ちください"));
   }
-  confirm(title, restoreWarnings(), withRoomForWarnings(kRestoreConfirmationHeight), [this, time] { spawn(*this, selectHukugen(time)); });
+  confirm(title, restoreWarnings(), withRoomForWarnings(kRestoreConfirmationHeight),
+          [this, time] { spawn(*this, selectHukugen(time)); });
 }
 
 // Closing the pop-up gives the title back its taps, but from here on the wall keeps them away.
@@ -183,12 +195,14 @@ void CloudSaveLoadMana::loadComp(const std::string& data, double time) {
     logWarning(fmt::format("the backup cannot be read: {}", fault.what()));
     return cloudSaveLoadViewMana->loadState(LoadState::Broken);
   }
-  if (AppSystemDataInit::AppVerInt < summary.highestVersion) return cloudSaveLoadViewMana->loadState(LoadState::NeedsUpdate);
+  if (AppSystemDataInit::AppVerInt < summary.highestVersion)
+    return cloudSaveLoadViewMana->loadState(LoadState::NeedsUpdate);
 
   titlePopWindow->init(true, kPreviewWidth, withRoomForWarnings(kPreviewHeight), false);
   titlePopWindow->setumei(comparisonWith(summary));
-  titlePopWindow->button(L::g("復元する"), [this, time, text] { hukugensuru(time, text); }, L::g("復元しない"),
-                         [this] { cloudSaveLoadViewMana->loadState(LoadState::Declined); }, true);
+  titlePopWindow->button(
+      L::g("復元する"), [this, time, text] { hukugensuru(time, text); }, L::g("復元しない"),
+      [this] { cloudSaveLoadViewMana->loadState(LoadState::Declined); }, true);
 }
 
 // The preview has read the whole backup, so applying it cannot fail halfway.

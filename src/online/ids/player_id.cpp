@@ -28,7 +28,8 @@ double PlayerIDMana::GetID() {
   if (isUsable(id)) return id;
   if (id == kNeverMade) id = KeyStoreVarIro::LoadDouble(0, kLegacyKey);
   if (!isUsable(id)) {
-    id = IDtoUnixTime(QORTime::FromUnixTime(QORTime::GetNowTime())) * kIdsPerSecond + Random::range(0, kIdsPerSecond - 1);
+    id = IDtoUnixTime(QORTime::FromUnixTime(QORTime::GetNowTime())) * kIdsPerSecond +
+         Random::range(0, kIdsPerSecond - 1);
   }
   KeyStoreSousa::Delete(kLegacyKey);
   DataVIro81Wrapper::playerID_pto1(id);

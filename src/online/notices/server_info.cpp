@@ -45,13 +45,14 @@ Task<> ServerInfo::ReSend(MainGame* mainC) {
 void ServerInfo::Receive(MainGame& mainC, const WebReply& reply) {
   isInfoSend = true;
   if (has(reply, "massage")) {
-    mainC.windowUIMana->onMessegeWindow(reply.integer("messageID").value_or(0), reply.integer("messageHyouziTImes").value_or(1),
-                                        reply.text("massage"), reply.text("massageButton", kNone),
-                                        reply.text("massageButtonNO", kNone), reply.text("massageURL", kNone));
+    mainC.windowUIMana->onMessegeWindow(
+        reply.integer("messageID").value_or(0), reply.integer("messageHyouziTImes").value_or(1), reply.text("massage"),
+        reply.text("massageButton", kNone), reply.text("massageButtonNO", kNone), reply.text("massageURL", kNone));
   } else if (has(reply, "newAppURL") && UNM_AppUpd_AppNew_Mess::inst) {
     UNM_AppUpd_AppNew_Mess::inst->NewAppOpen(reply.text("newAppURL"), reply.integer("newApp").value_or(0));
   }
-  if (const std::optional<int> reports = reply.integer("reBugHoukoku")) mainC.mainParaMana->setErrorBugHoukokuServer(*reports);
+  if (const std::optional<int> reports = reply.integer("reBugHoukoku"))
+    mainC.mainParaMana->setErrorBugHoukokuServer(*reports);
   if (const std::optional<double> time = reply.time("time")) GetTIMEVer2::StaticReceiveNetUnixTimeFrom外部(*time);
 }
 

@@ -53,7 +53,8 @@ void HuguaiHoukokuNet::update() {
 void HuguaiHoukokuNet::TimeUPD() {
   const double netTime = GetTIMEVer3::GetUnixTime().value_or(0);
   if (netTime <= 0) return timeCheckText->setText("");
-  timeCheckText->setText(fmt::format("NET TIME \t{}\n<size=19>LOCAL TIME</size>\t{}", localTimeOfDay(netTime), localTimeOfDay(QORTime::GetNowTime())));
+  timeCheckText->setText(fmt::format("NET TIME \t{}\n<size=19>LOCAL TIME</size>\t{}", localTimeOfDay(netTime),
+                                     localTimeOfDay(QORTime::GetNowTime())));
 }
 
 void HuguaiHoukokuNet::sousin() {
@@ -61,7 +62,8 @@ void HuguaiHoukokuNet::sousin() {
   if (length < kShortestText) return;
   const std::string machineId = wholeNumberText(GetMIDMana::GetMID(true));
   const ReportMail mail{
-      .subject = fmt::format("Quarvel不具合報告:{},{},{},{}", ReportMail::platformLetter(), L::GetContryStr(), ItemFuncExtends::GetItemIdTypeSum(), machineId),
+      .subject = fmt::format("Quarvel不具合報告:{},{},{},{}", ReportMail::platformLetter(), L::GetContryStr(),
+                             ItemFuncExtends::GetItemIdTypeSum(), machineId),
       .message = ReportMail::diagnosticLines() + inputField->text(),
       .machineId = machineId,
       .withArchive = length >= kShortestTextWithArchive,
@@ -71,7 +73,8 @@ void HuguaiHoukokuNet::sousin() {
   result->object().setActive(true);
   result->setText("...");
   sousinButton->interactable = false;
-  mail.send(whileAlive(*this, [this](bool delivered) { result->setText(delivered ? L::g("報告あり") : L::g("送信エラ")); }));
+  mail.send(
+      whileAlive(*this, [this](bool delivered) { result->setText(delivered ? L::g("報告あり") : L::g("送信エラ")); }));
 }
 
 }  // namespace quarvel

@@ -53,7 +53,9 @@ std::string_view ReportMail::platformLetter() { return platform::device().system
 std::string ReportMail::diagnosticLines() {
   const platform::Device& device = platform::device();
   std::string lines;
-  const auto add = [&lines](std::string_view label, const auto& value) { lines += fmt::format("{:4}: {}\n", label, value); };
+  const auto add = [&lines](std::string_view label, const auto& value) {
+    lines += fmt::format("{:4}: {}\n", label, value);
+  };
   add("ID", wholeNumberText(PlayerIDMana::GetID()));
   add("MID", wholeNumberText(GetMIDMana::GetMID(true)));
   add("PID", SaveDatMediator::GetPID_PlayFabUID());
@@ -61,7 +63,8 @@ std::string ReportMail::diagnosticLines() {
   add("OS", systemText(device.system));
   add("L", fmt::format("{},{}", L::gcountryNum, L::GetContryStr()));
   add("RL", platform::languageName(device.language));
-  add("V", fmt::format("{} First{} MAX{}", AppSystemDataInit::AppVerInt, AppSystemDataInit::GetFirstVer(), AppSystemDataInit::GetMaxVer()));
+  add("V", fmt::format("{} First{} MAX{}", AppSystemDataInit::AppVerInt, AppSystemDataInit::GetFirstVer(),
+                       AppSystemDataInit::GetMaxVer()));
   add("DM", fmt::format("[{}][{}]", device.model, device.systemDescription));
   add("LvFK", ItemFuncExtends::GetItemLV(kDiagnosedItem));
   add("CBF", DataVIro81Wrapper::bestFloor_bfo0());
@@ -84,7 +87,10 @@ void ReportMail::send(std::function<void(bool)> done) const {
   };
   const QORwww::ResultAction answered = std::bind(finish, true);
   const QORwww::ErrorAction failed = std::bind(finish, false);
-  const WebFields fields = {{"subject", subject}, {"message", message}, {"mid", machineId}, {"s_time", wholeNumberText(QORTime::GetNowTime())}};
+  const WebFields fields = {{"subject", subject},
+                            {"message", message},
+                            {"mid", machineId},
+                            {"s_time", wholeNumberText(QORTime::GetNowTime())}};
   if (!withArchive) return QORwww::POST(answered, failed, QORURL::url_SendMail210, fields);
   if (!writeArchive(archive)) return failed();
   QORwww::POST_AndSendFile(answered, failed, QORURL::url_SendMail210, fields, archive, "zip5");

@@ -14,7 +14,8 @@ std::string baseAddress(std::string_view setting) {
 
 std::string Endpoint::url() const {
   // The info server has always been addressed with a doubled slash.
-  const std::string base = server == Server::Main ? baseAddress("online.main_server") : baseAddress("online.info_server") + '/';
+  const std::string base =
+      server == Server::Main ? baseAddress("online.main_server") : baseAddress("online.info_server") + '/';
   return base + std::string(path);
 }
 

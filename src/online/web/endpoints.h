@@ -29,9 +29,11 @@ struct QORURL {
   static constexpr Endpoint url_GetNID{Main, "/velmo/var176/GetNID.php", "network_id"};
   static constexpr Endpoint url_GetNIDCheck{Main, "/velmo/var176/GetNIDCheck.php", "network_id_check"};
   static constexpr Endpoint url_GetMID181{Main, "/velmo/var181/GetMID_WriteRead.php", "machine_id"};
-  static constexpr Endpoint url_GetPlayerData181AndPlayer181{Main, "/velmo/var181/PlayerDataAndPlayer_Write.php", "player_data"};
+  static constexpr Endpoint url_GetPlayerData181AndPlayer181{Main, "/velmo/var181/PlayerDataAndPlayer_Write.php",
+                                                             "player_data"};
   static constexpr Endpoint url_GetPlayerData181{Main, "/velmo/var181/PlayerData_Write.php", "player_data"};
-  static constexpr Endpoint url_GetPlayerData181AndPlayerItem181{Main, "/velmo/var181/PlayerDataAndPlayerItem_Write.php", "player_data"};
+  static constexpr Endpoint url_GetPlayerData181AndPlayerItem181{
+      Main, "/velmo/var181/PlayerDataAndPlayerItem_Write.php", "player_data"};
   static constexpr Endpoint url_FloorTimeSend206{Main, "/velmo/var206/FloorTime_Write.php", "floor_times"};
   static constexpr Endpoint url_Ranking1{Main, "/velmo/var206/Ranking1_Read.php", "ranking"};
   static constexpr Endpoint url_Ranking2{Main, "/velmo/var206/Ranking2_Read.php", "ranking"};

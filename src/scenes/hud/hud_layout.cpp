@@ -88,7 +88,10 @@ void buildHud(GameScene& scene) {
 
   // From back to front.
   auto& areas = hud.add<UITouchCheck>();
-  areas.TopJump = &hitArea(hud, "top_jump", topRight(0, kTopBarHeight, Screen::kDeviceWidth - kEventColumnsWidth, kTopJumpHeight - kTopBarHeight).pivotedAt({0.5f, 0}));
+  areas.TopJump =
+      &hitArea(hud, "top_jump",
+               topRight(0, kTopBarHeight, Screen::kDeviceWidth - kEventColumnsWidth, kTopJumpHeight - kTopBarHeight)
+                   .pivotedAt({0.5f, 0}));
   buildEventButtons(scene, hud);
   buildBonusPanels(hud);
   buildTopBar(scene, hud);

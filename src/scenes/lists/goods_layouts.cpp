@@ -22,9 +22,11 @@ struct Showcase {
 Showcase showcase(GameObject& card, const std::string& name, float rightMargin) {
   const Place heading = fill(kRowTextLeft + 4, 6, rightMargin, kCardHeight - 38);
   nameRule(card).color = kSky.withAlpha(0.45f);
-  Text& description = label(card, name + ".description", fill(kRowTextLeft + 4, 43, rightMargin, 8), Type{22}.wrapped().left());
+  Text& description =
+      label(card, name + ".description", fill(kRowTextLeft + 4, 43, rightMargin, 8), Type{22}.wrapped().left());
   description.style.lineSpacing = -6;
-  return {&framedIcon(card, "", left(kRowPadding, 100, 100)), &label(card, name + ".name", heading, kRowName), &description};
+  return {&framedIcon(card, "", left(kRowPadding, 100, 100)), &label(card, name + ".name", heading, kRowName),
+          &description};
 }
 
 void buildItemRow(UIScrollContent& row, Image& face) {

@@ -64,7 +64,8 @@ ButtonScriptUpDownClick& addForwarder(Button& button) {
 Image& nameRule(GameObject& card) { return image(card, "ui/underline", topLeft(kRowTextLeft + 4, 39, 390, 2)); }
 
 GameObject& buyColumn(GameObject& card) {
-  GameObject& column = group(card, "column", bottomRight(kRowPadding, 0, kBuyWidth / kColumnScale, kColumnHeight).pivotedAt({1, 0}));
+  GameObject& column =
+      group(card, "column", bottomRight(kRowPadding, 0, kBuyWidth / kColumnScale, kColumnHeight).pivotedAt({1, 0}));
   column.setLocalScale(kColumnScale);
   return column;
 }
@@ -77,8 +78,7 @@ void centreWhile(GameObject& column, std::function<bool()> condition) {
 }
 
 BuyButton buyButton(GameObject& column, const std::string& name, std::string_view currencySprite) {
-  ButtonW& made =
-      button(column, name, acrossBottom(kBuyBottom, kBuyHeight).pivotedAt({0.5f, 0}), ButtonKind::Primary);
+  ButtonW& made = button(column, name, acrossBottom(kBuyBottom, kBuyHeight).pivotedAt({0.5f, 0}), ButtonKind::Primary);
   GameObject& face = group(made.object(), "face", fill(10, 7, 10, 13));
   Text& title = *made.buttonTMP;
   title.object().setParent(face);

@@ -43,14 +43,16 @@ void AutoHuinOpWindow::numberSet() {
     n[i]->object().setActive(i < marks);
     const float along = static_cast<float>(i) / static_cast<float>(std::max(marks - 1, 1));
     n[i]->object().setLocalX(slider->object().rect().size().x * (along - 0.5f));
-    n[i]->setText(fmt::format("-{}", static_cast<int>(blend(static_cast<float>(most), static_cast<float>(fewest), along))));
+    n[i]->setText(
+        fmt::format("-{}", static_cast<int>(blend(static_cast<float>(most), static_cast<float>(fewest), along))));
   }
 }
 
 void AutoHuinOpWindow::update() {
   const TopInfoUITextMana& topBar = *TopInfoUIMana::inst->topInfoUITextMana;
   if (std::exchange(getHuiinNum, slider->value()) != slider->value()) redTime = kPastWarningDelay;
-  if (redTime > 0 || topBar.GetVisibleTextHuinTimes() != currentHuiin || topBar.GetVisibleTextBestFloor() != bestFloorNum) {
+  if (redTime > 0 || topBar.GetVisibleTextHuinTimes() != currentHuiin ||
+      topBar.GetVisibleTextBestFloor() != bestFloorNum) {
     showFloors();
   }
 }

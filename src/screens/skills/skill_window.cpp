@@ -81,7 +81,8 @@ void SolSkillDetailWindow::showOffer() {
   lvUpBtn->interactable = crystals > 0 && !skillData->IsMaxLv();
   if (skillData->IsMaxLv()) {
     lvUpBtn->buttonTMP->setText(fmt::format("<size=90%>{}</size>", L::g("最大レベル")));
-    solSkillCrystalSetumei->setText(L::g("最大レベルに到達しました。") + '\n' + L::g("アップデートまでお待ちください。"));
+    solSkillCrystalSetumei->setText(L::g("最大レベルに到達しました。") + '\n' +
+                                    L::g("アップデートまでお待ちください。"));
     return;
   }
   lvUpBtn->buttonTMP->setText(fmt::format("<size=85%>{}{}</size>\n{}", L::GetIcoスキル青(), crystals, L::g("強化")));

@@ -142,7 +142,8 @@ void DougaAdKakuninWindow::showVideo() {
     mainC->windowUIMana->RewardFailed();
     AudioBGM::resumeAfterVideo();
   };
-  AdsManaV2::RewardedShow(beginVideo, AudioBGM::muteForVideo, keepReward, whileAlive(*this, onClose), whileAlive(*this, onError));
+  AdsManaV2::RewardedShow(beginVideo, AudioBGM::muteForVideo, keepReward, whileAlive(*this, onClose),
+                          whileAlive(*this, onError));
 }
 
 }  // namespace quarvel

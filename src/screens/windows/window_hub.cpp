@@ -31,11 +31,11 @@
 #include "screens/chests/item_window.h"
 #include "screens/hud/event_buttons.h"
 #include "screens/hud/hud.h"
+#include "screens/lists/item_list.h"
 #include "screens/options/options_window.h"
 #include "screens/skills/auto_seal_window.h"
 #include "screens/videos/cloud_chest_window.h"
 #include "screens/windows/message_window.h"
-#include "screens/lists/item_list.h"
 
 namespace quarvel {
 namespace {

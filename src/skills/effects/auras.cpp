@@ -36,8 +36,8 @@ void FloorAura::begin(int floorIndex, bool isTime0) {
 }
 
 bool FloorAura::hasRunOut() const {
-  return floor < EnemyFloorManager::ActiveFloorNumMin.GetValue() || floor >= EnemyFloorManager::ActiveFloorNumMax.GetValue() ||
-         FloorMana::FloorInfos[floor].*marks_.timeLeft <= 0;
+  return floor < EnemyFloorManager::ActiveFloorNumMin.GetValue() ||
+         floor >= EnemyFloorManager::ActiveFloorNumMax.GetValue() || FloorMana::FloorInfos[floor].*marks_.timeLeft <= 0;
 }
 
 void FloorAura::update() {
@@ -61,7 +61,8 @@ void SolSkill_Gokuen::ActEffect(int floorIndex, bool isTime0) {
 }
 
 void SolSkill_Gokuen::animate(float /*elapsed*/) {
-  const Sprite* flames = syoukanSp[static_cast<std::size_t>(r1 * 0.5f + time * kFlameFramesPerSecond) % syoukanSp.size()];
+  const Sprite* flames =
+      syoukanSp[static_cast<std::size_t>(r1 * 0.5f + time * kFlameFramesPerSecond) % syoukanSp.size()];
   if (flames == sr8->sprite()) return;
   sr5->color.a = colorBairitu * (0.26f * std::sin(r1 + time * r2 * 1.8f) + 0.44f);
   sr8->color.a = colorBairitu * 0.7372549f;

@@ -35,14 +35,15 @@ class FloorAura : public EasyPoolObjExt {
   const Marks marks_;
   const float interval_;
   int floor = 0;
-  bool isDead = false;    // dying down
+  bool isDead = false;   // dying down
   float time優先低 = 0;  // since the last update
 };
 
 // Hellfire ("gokuen"), on the floor of a flame sorcerer.
 class SolSkill_Gokuen : public FloorAura {
  public:
-  static constexpr Marks kMarks{&FloorInfo::SolSkill_炎の魔道士_獄炎_生成Time, &FloorInfo::SolSkill_IsCreate_炎の魔道士_獄炎};
+  static constexpr Marks kMarks{&FloorInfo::SolSkill_炎の魔道士_獄炎_生成Time,
+                                &FloorInfo::SolSkill_IsCreate_炎の魔道士_獄炎};
 
   SolSkill_Gokuen() : FloorAura(kMarks, 0.03f) {}
 

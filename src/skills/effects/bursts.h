@@ -45,8 +45,8 @@ class FloorBurst : public StripEffect {
   const Style style_;
   int enemyFloorIndex = 0;
   bool isDamage = false;
-  float time2 = 0;                // of the growth
-  int tempIndex2 = kNotGrowing;   // its step
+  float time2 = 0;               // of the growth
+  int tempIndex2 = kNotGrowing;  // its step
 };
 
 class SolSkill_DragonBurst : public FloorBurst {

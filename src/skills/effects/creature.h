@@ -37,8 +37,8 @@ class SolSkill_Teima : public EasyPoolObjExt {
 
   int floorIndex = 0;
   float plusY = 0;
-  float time0 = 0;  // negative while it waits to appear
-  float time = 0;   // since it began to run...
+  float time0 = 0;          // negative while it waits to appear
+  float time = 0;           // since it began to run...
   float kaidanEndTime = 0;  // ...and since it reached this floor
   float animationTime = 0;
   double atkDamageWariai = 0;  // the share of hit points that a bite takes

@@ -21,7 +21,9 @@ Enemy* EnemySlot::target() const {
   return Enemy::Isダメージ受付中(enemy) ? enemy : nullptr;
 }
 
-BigDoubleQOR kindAttack(int soldierID, double factor) { return MyManager::GetSolParame(soldierID).atk.getKakeru(factor); }
+BigDoubleQOR kindAttack(int soldierID, double factor) {
+  return MyManager::GetSolParame(soldierID).atk.getKakeru(factor);
+}
 
 BigDoubleQOR shareOfHitPoints(const Enemy& enemy, double share) {
   const BigDoubleQOR damage = enemy.hp.getKakeru(share).mainasu(1);

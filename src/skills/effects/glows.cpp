@@ -61,6 +61,8 @@ void SolSkill_TeimaStartEffect::ActEffect(Vec2 position, float size) {
 }
 
 // It shrinks away over the last fifth.
-void SolSkill_TeimaStartEffect::animate(float progress) { object().setLocalScale(clamp01((1 - progress) / 0.2f) * scale); }
+void SolSkill_TeimaStartEffect::animate(float progress) {
+  object().setLocalScale(clamp01((1 - progress) / 0.2f) * scale);
+}
 
 }  // namespace quarvel

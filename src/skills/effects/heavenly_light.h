@@ -26,7 +26,7 @@ class SolSkill_TenoHikari : public EasyPoolObjExt {
   void setAlphas(float share);
   void sway();
 
-  static inline int 最高階層_天女_天の光 = -1;  // the highest attackable floor as last seen
+  static inline int 最高階層_天女_天の光 = -1;                     // the highest attackable floor as last seen
   static inline std::vector<SolSkill_TenoHikari*> TenoHikariList;  // those that are not fading out
 
   int fl = 0;  // its floor index

@@ -32,9 +32,9 @@ class SolSkill_Hensin_Senzin : public SolSkill_Hensin {};
 // The angel ("tensi").
 class SolSkill_Hensin_Tensi : public SolSkill_Hensin {
  public:
-  GameObject* wakka = nullptr;           // the halo
-  SpriteRenderer* hane_usir = nullptr;   // the rear wing
-  SpriteRenderer* hane_mae_ = nullptr;   // the front wing
+  GameObject* wakka = nullptr;          // the halo
+  SpriteRenderer* hane_usir = nullptr;  // the rear wing
+  SpriteRenderer* hane_mae_ = nullptr;  // the front wing
 
  private:
   void onEnable() override { time = 0; }

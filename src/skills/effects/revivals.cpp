@@ -72,8 +72,12 @@ void standIn(GameObject& effect, const UnitSeed& seed, const My& unit) {
 }  // namespace
 
 UnitSeed UnitSeed::of(const My& unit, double hpShare, double atkShare) {
-  return {unit.myID, unit.currentFloorIndex, unit.object().localPosition().x, unit.hpMax.getKakeru(hpShare),
-          unit.atk.getKakeru(atkShare), unit.baseSize};
+  return {unit.myID,
+          unit.currentFloorIndex,
+          unit.object().localPosition().x,
+          unit.hpMax.getKakeru(hpShare),
+          unit.atk.getKakeru(atkShare),
+          unit.baseSize};
 }
 
 Vec2 UnitSeed::position() const { return {x, EnemyFloorManager::GetFloorY(floor)}; }
@@ -128,7 +132,8 @@ void SolSkill_Sosei::update() {
   const float nextMultipleBaseSize = soseiType == SoseiType::通常 ? seed_.myBaseSize : specOf(soseiType).size;
   fallen.object().setLocalScale((1 - changed) * kFallenScale * seed_.myBaseSize);
   for (const Figure& preview : previews) {
-    preview.object().setLocalScale(QOREase::Evaluate(Ease::OutQuad, changed, 1) * seed_.myBaseSize * nextMultipleBaseSize);
+    preview.object().setLocalScale(QOREase::Evaluate(Ease::OutQuad, changed, 1) * seed_.myBaseSize *
+                                   nextMultipleBaseSize);
   }
 }
 

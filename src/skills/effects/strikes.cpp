@@ -41,7 +41,8 @@ void SolSkill_Critical::ActEffect(const My& unit, const Enemy& enemy, float scal
   ActEffect(between(unit, enemy, 0.2f, 0.6f) + Vec2(0, 3), scale, color);
 }
 
-void SolSkill_TubameGaesi_Attack::ActEffect(const My& unit, const Enemy& enemy, float rotate, float plusY, Color color) {
+void SolSkill_TubameGaesi_Attack::ActEffect(const My& unit, const Enemy& enemy, float rotate, float plusY,
+                                            Color color) {
   object().setLocalPosition(between(unit, enemy, 0.6f, 0.75f) + Vec2(0, plusY));
   object().setRotation(rotate);
   sr->flipX = unit.muki == 1;
