@@ -127,12 +127,6 @@ Tween tweenScale(GameObject& target, Vec2 to, float seconds) {
       target, [&target] { return target.localScale(); }, [&target](Vec2 v) { target.setLocalScale(v); }, to, seconds);
 }
 
-Tween tweenLocalPosition(GameObject& target, Vec2 to, float seconds) {
-  return tweenValue(
-      target, [&target] { return target.localPosition(); }, [&target](Vec2 v) { target.setLocalPosition(v); }, to,
-      seconds);
-}
-
 Tween tweenLocalY(GameObject& target, float to, float seconds) {
   return tweenValue(
       target, [&target] { return target.localPosition().y; }, [&target](float y) { target.setLocalY(y); }, to, seconds);

@@ -62,7 +62,6 @@ Tween tweenAlpha(CanvasGroup& target, float to, float seconds);
 Tween tweenVolume(AudioSource& target, float to, float seconds);
 // The target of these is the scene object.
 Tween tweenScale(GameObject& target, Vec2 to, float seconds);
-Tween tweenLocalPosition(GameObject& target, Vec2 to, float seconds);
 Tween tweenLocalY(GameObject& target, float to, float seconds);
 Tween tweenSizeDelta(RectTransform& target, Vec2 to, float seconds);
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "foundation/saturate.h"
 #include "save/key_store_access.h"
 
 namespace quarvel {
@@ -25,12 +26,6 @@ constexpr std::array<double, kPowerCount> kPowers = [] {
 
 // Stored triples are taken as they come, so no exponent can be trusted to lie in the table.
 double pow10(std::int64_t exponent) { return kPowers[std::clamp<std::int64_t>(exponent, 0, kPowerCount - 1)]; }
-
-template <class Number>
-int saturate(Number count) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<Number>(count, Limits::min(), Limits::max()));
-}
 
 int storedCount(double count) { return std::isnan(count) ? 0 : saturate(count); }
 

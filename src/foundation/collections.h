@@ -47,6 +47,12 @@ void AddOrSet(Map& dict, const Key& key, Value&& t) {
   dict[key] = std::forward<Value>(t);
 }
 
+// Appends the value unless the list has it already.
+template <class List, class Value>
+void addOnce(List& list, const Value& value) {
+  if (std::ranges::find(list, value) == list.end()) list.emplace_back(value);
+}
+
 template <class T>
 T GetAndRemoveAt(std::vector<T>& list, int index) {
   T element = std::move(list.at(index));

@@ -9,6 +9,7 @@
 #include "engine/lasting.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
+#include "foundation/collections.h"
 #include "engine/scene/scene.h"
 
 namespace quarvel {
@@ -30,8 +31,8 @@ void forEach(const List& list, Call call) {
 
 using Objects = std::vector<GeneralUPDOne*>;
 
-void addOnce(Objects& objects, GeneralUPDOne* object) {
-  if (object && std::ranges::find(objects, object) == objects.end()) objects.push_back(object);
+void enlist(Objects& objects, GeneralUPDOne* object) {
+  if (object) addOnce(objects, object);
 }
 
 class CallbackDriver : public Component {
@@ -106,9 +107,9 @@ class QuitListener : public Component {
 
 }  // namespace
 
-void GeneralUPDMana::AddUPD(GeneralUPDOne* t) { addOnce(CallbackDriver::inst().updList, t); }
-void GeneralUPDMana::AddLUPD(GeneralUPDOne* t) { addOnce(CallbackDriver::inst().lupdList, t); }
-void GeneralUPDMana::AddOnAppPause(GeneralUPDOne* t) { addOnce(CallbackDriver::inst().onApplicationPauseList, t); }
+void GeneralUPDMana::AddUPD(GeneralUPDOne* t) { enlist(CallbackDriver::inst().updList, t); }
+void GeneralUPDMana::AddLUPD(GeneralUPDOne* t) { enlist(CallbackDriver::inst().lupdList, t); }
+void GeneralUPDMana::AddOnAppPause(GeneralUPDOne* t) { enlist(CallbackDriver::inst().onApplicationPauseList, t); }
 
 void QORUpdate::AddUPD(std::function<void()> func) { lasting<ActionLists>().UPDFuncList.push_back(std::move(func)); }
 void QORUpdate::AddLUPD(std::function<void()> func) { lasting<ActionLists>().LUPDFuncList.push_back(std::move(func)); }

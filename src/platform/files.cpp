@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/folders.h"
 
 namespace quarvel::platform {
 namespace {
@@ -101,13 +100,6 @@ std::optional<Content> readAll(const fs::path& file) {
 
 std::optional<Bytes> readFile(const fs::path& file) { return readAll<Bytes>(file); }
 std::optional<std::string> readTextFile(const fs::path& file) { return readAll<std::string>(file); }
-
-std::string readAsset(const fs::path& name) {
-  const fs::path file = assetsFolder() / name;
-  std::optional<std::string> content = readTextFile(file);
-  if (!content) throw std::runtime_error("cannot read the asset " + file.string());
-  return std::move(*content);
-}
 
 bool fileExists(const fs::path& file) {
   std::error_code ignored;

@@ -13,9 +13,6 @@ namespace quarvel::platform {
 std::optional<Bytes> readFile(const std::filesystem::path& file);
 std::optional<std::string> readTextFile(const std::filesystem::path& file);
 
-// A file of the assets folder, by its path there. Throws std::runtime_error with a line that names a missing one.
-std::string readAsset(const std::filesystem::path& name);
-
 bool fileExists(const std::filesystem::path& file);
 
 // Writes a temporary file, syncs it and renames it over `file`, so that a crash or a full disk leaves either the old

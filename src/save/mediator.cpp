@@ -9,6 +9,7 @@
 #include "foundation/log.h"
 #include "save/counters.h"
 #include "save/integrity.h"
+#include "foundation/saturate.h"
 #include "save/save_data.h"
 
 namespace quarvel {
@@ -39,11 +40,6 @@ const SaveV2Data_NoCloud& readDevice() { return SaveDataNoCloud::GetInst_ValChan
 SaveV2Data_NoCloud& writeDevice() { return SaveDataNoCloud::GetInst_ValChangeON(); }
 
 // Stored numbers have no limits of their own, so sums stop at the ends of the int range.
-int saturate(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 int add(int a, int b) { return saturate(std::int64_t{a} + b); }
 
 int sumOfPositive(const auto& levels) {

@@ -29,7 +29,6 @@ class FirstLoad : public Component {
   // Whether a tap outside the buttons would start the game now.
   bool takesTap() const;
   bool isLeaving() const { return mode >= Mode::FadingOut; }
-  bool hasStartedGame() const { return mode == Mode::InGame; }
 
  private:
   enum class Mode { Loading, Input, FadingOut, InGame };

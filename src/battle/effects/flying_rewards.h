@@ -42,6 +42,7 @@ class FlyingReward : public PoolObjMana<T> {
   RewardFlight flight_;
 };
 
+// A coin that pops out of a slain enemy and flies off.
 class GetCoin : public FlyingReward<GetCoin> {
  public:
   void onFunc(Vec2 at) { toss(at, 0); }
@@ -52,6 +53,7 @@ class GetCoin : public FlyingReward<GetCoin> {
   void toss(Vec2 at, float skipped);
 };
 
+// A dropped chest, which does the same.
 class GetItem : public FlyingReward<GetItem> {
  public:
   SpriteRenderer* sr = nullptr;

@@ -1,5 +1,7 @@
 #include "battle/units/unit_table.h"
 
+#include <fmt/format.h>
+
 #include "foundation/localisation.h"
 #include "foundation/table_file.h"
 
@@ -7,7 +9,7 @@ namespace quarvel {
 
 DataMy DataMy::load() {
   const TableFile file = TableFile::asset("tables/soldiers.tsv");
-  if (std::ssize(file) != kSoldierKinds) file.refuse("there must be 32 soldier kinds");
+  if (std::ssize(file) != kSoldierKinds) file.refuse(fmt::format("there must be {} soldier kinds", kSoldierKinds));
   DataMy table;
   for (const auto& row : file) {
     if (row.integer("ID") != std::ssize(table.param)) row.refuse("the kinds must be in the order of their ids");

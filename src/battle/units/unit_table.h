@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ids.h"
 #include "foundation/big_number.h"
 
 namespace quarvel {
 
-inline constexpr int kSoldierKinds = 32;
+inline constexpr int kSoldierKinds = SoldierID::SoldierMaxCount;
 
 // The soldier table: row i holds the base values of soldier kind i.
 struct DataMy {

@@ -27,7 +27,6 @@ class Sprite {
 
   // Around the pivot, in units.
   Rect bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }
-  bool isSliced() const { return slice.left + slice.top + slice.right + slice.bottom > 0; }
   std::filesystem::path file() const;
 
   std::string name;

@@ -41,10 +41,6 @@ Vec2 RectTransform::size() const {
   return parentBounds().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-RectTransform& RectTransform::setWidth(float width) {
-  return setSizeDelta({width - parentBounds().width() * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
-}
-
 RectTransform& RectTransform::setHeight(float height) {
   return setSizeDelta({sizeDelta_.x, height - parentBounds().height() * (anchorMax_.y - anchorMin_.y)});
 }

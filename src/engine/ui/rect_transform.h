@@ -29,8 +29,7 @@ class RectTransform {
   RectTransform& stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
 
   Vec2 size() const;
-  // The true width or height, whatever the anchors.
-  RectTransform& setWidth(float width);
+  // The true height, whatever the anchors.
   RectTransform& setHeight(float height);
   // In the object's own coordinates, where the pivot is the origin.
   Rect bounds() const;

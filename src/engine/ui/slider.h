@@ -17,8 +17,6 @@ class Slider : public PointerHandler {
   std::function<void(int)> onValueChanged;
 
   int value() const { return value_; }
-  int minValue() const { return min_; }
-  int maxValue() const { return max_; }
   void setValue(int value);
   void setRange(int min, int max);
 

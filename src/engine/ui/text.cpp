@@ -63,15 +63,6 @@ void Text::setText(std::string_view text) {
 
 std::string Text::plainText() const { return stripMarkup(text_); }
 
-Vec2 Text::preferredSize() const {
-  TextStyle unconstrained = style;
-  unconstrained.minFontSize = 0;
-  unconstrained.ellipsis = false;
-  TextLayout measured;
-  layOutText(text_, unconstrained, rect().size(), measured);
-  return measured.size;
-}
-
 const TextLayout& Text::layout() const {
   const LayoutKey key{style, rect().size(), Fonts::script()};
   if (laidOutFor_ != key) {

@@ -26,8 +26,6 @@ class Text : public Graphic {
 
   // The size of the laid-out text, after wrapping and shrinking.
   Vec2 contentSize() const { return layout().size; }
-  // The size that the text would need at its full font size: wrapped at the rectangle's width if the style wraps.
-  Vec2 preferredSize() const;
   // It does not fit the rectangle even at its smallest size.
   bool overflows() const { return layout().overflows; }
   const TextLayout& layout() const;

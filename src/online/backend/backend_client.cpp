@@ -12,6 +12,7 @@
 #include "online/backend/file_backup.h"
 #include "online/backend/requests.h"
 #include "platform/settings.h"
+#include "foundation/collections.h"
 #include "save/app_version.h"
 
 namespace quarvel {
@@ -22,10 +23,6 @@ constexpr double kSettleSeconds = 0.1;
 constexpr double kAttemptEndedSeconds = 3;
 
 template <class Queue>
-void addOnce(Queue& queue, std::string_view id) {
-  if (std::ranges::find(queue, id) == queue.end()) queue.emplace_back(id);
-}
-
 bool hasFlag(const TextMap& userData, std::string_view flag) {
   const auto found = userData.find(flag);
   return found != userData.end() && found->second == "1";

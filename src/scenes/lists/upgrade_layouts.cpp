@@ -5,7 +5,7 @@
 #include "economy/hub.h"
 #include "save/mediator.h"
 #include "scenes/lists/list_layouts.h"
-#include "scenes/lists/list_parts.h"
+#include "scenes/lists/list_kit.h"
 #include "screens/lists/hero_list.h"
 #include "screens/lists/list_panel.h"
 #include "screens/lists/soldier_list.h"

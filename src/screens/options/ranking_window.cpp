@@ -46,7 +46,7 @@ void Error() {
 // 0 is the top of the bar and 1 its foot.
 void SetLine(RectTransform& marker, float t) {
   const float height = marker.object().parent()->rect().size().y;
-  marker.object().setLocalY((std::clamp(1 - t, 0.0f, 1.0f) - 0.5f) * height);
+  marker.object().setLocalY((clamp01(1 - t) - 0.5f) * height);
 }
 
 }  // namespace

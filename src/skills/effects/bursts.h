@@ -49,6 +49,7 @@ class FloorBurst : public StripEffect {
   int tempIndex2 = kNotGrowing;  // its step
 };
 
+// The orange burst of the dragon skill.
 class SolSkill_DragonBurst : public FloorBurst {
  public:
   SolSkill_DragonBurst() : FloorBurst({{1, 0.74f, 0.42f}, 1, 0.56f, 7, 0.25, 2, 0.8f}) {}

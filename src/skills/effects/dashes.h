@@ -30,6 +30,7 @@ class Dash : public StripEffect {
   Strike moveComp = nullptr;  // null once it has arrived
 };
 
+// The dash of the swallow cut ("tubame gaesi").
 class SolSkill_TubameGaesi_Dash : public Dash {
  public:
   SolSkill_TubameGaesi_Dash() : Dash(2) {}
@@ -38,6 +39,7 @@ class SolSkill_TubameGaesi_Dash : public Dash {
   void place(Vec2 target, float facing) override;
 };
 
+// The dash of godspeed ("sinsoku"), which fades as it goes.
 class SolSkill_Sinsoku_Dash : public Dash {
  public:
   SolSkill_Sinsoku_Dash() : Dash(3) {}

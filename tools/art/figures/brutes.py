@@ -2,7 +2,7 @@
 
 from draw import *
 from figures import weapons
-from figures.monster_parts import *
+from figures.monster_kit import *
 from palette import *
 
 

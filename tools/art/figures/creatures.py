@@ -1,7 +1,7 @@
 """Monster families that crawl, fly or grow."""
 
 from draw import *
-from figures.monster_parts import *
+from figures.monster_kit import *
 from palette import *
 
 

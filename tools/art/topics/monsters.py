@@ -4,7 +4,7 @@ import math
 
 from draw import *
 from figures import brutes, creatures
-from figures.monster_parts import Look, crown, horned_helm, mantle, pirate_hat, war_feathers, warlock_hat
+from figures.monster_kit import Look, crown, horned_helm, mantle, pirate_hat, war_feathers, warlock_hat
 from palette import *
 
 # name: (drawing, width of an ordinary one, four (colour, accent) pairs: the three variants and a rare one)

@@ -6,7 +6,7 @@ Light and fire have no dark outline: they are layers of colour, palest at the co
 import random
 
 from figures import brutes, creatures
-from figures.monster_parts import Look
+from figures.monster_kit import Look
 from props import *
 
 FIRE = (RED, ORANGE, YELLOW, WHITE)

@@ -3,7 +3,7 @@
 import random
 
 from figures import brutes, creatures
-from figures.monster_parts import Look
+from figures.monster_kit import Look
 from figures.rig import POSES, STANDING, posed
 from props import *
 from topics.logo import latin

@@ -1,4 +1,4 @@
-#include "scenes/lists/list_parts.h"
+#include "scenes/lists/list_kit.h"
 
 #include "engine/ui/canvas.h"
 
