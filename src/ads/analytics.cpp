@@ -18,7 +18,7 @@ void tryAnalytics(Call call) {
   try {
     if (Analytics::inst) call(*Analytics::inst);
   } catch (const std::exception&) {
-    // A lost statistic is not worth troubling the player with.
+    // Ignored: a lost statistic is not worth troubling the player with.
   }
 }
 

@@ -36,7 +36,7 @@ std::vector<double> loadReviewState() {
 void cropToSafeArea(Bitmap& picture) {
   const int insets = static_cast<int>(SafeAreaUIAdjust::topH) + static_cast<int>(SafeAreaUIAdjust::bottomH);
   const int rows = std::clamp(insets * picture.height / Screen::height(), 0, picture.height);
-  picture.pixels.erase(picture.pixels.begin(), picture.pixels.begin() + rows * picture.width);
+  picture.pixels.erase(picture.pixels.begin(), picture.pixels.begin() + std::ptrdiff_t{rows} * picture.width);
   picture.height -= rows;
 }
 

@@ -18,8 +18,8 @@ class Application {
   // Real time that passes with no frame, as while paused.
   static void passRealTime(double seconds);
 
-  static void setPaused(bool paused);
-  static void setFocused(bool focused);
+  static void setPaused(bool value);
+  static void setFocused(bool value);
   static bool isPaused();
 
   // Asks the loop to end after this frame.

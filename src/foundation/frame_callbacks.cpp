@@ -9,8 +9,8 @@
 #include "engine/lasting.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
-#include "foundation/collections.h"
 #include "engine/scene/scene.h"
+#include "foundation/collections.h"
 
 namespace quarvel {
 namespace {

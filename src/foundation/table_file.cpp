@@ -96,9 +96,8 @@ const std::string& TableFile::Row::text(std::string_view column) const {
 template <class T>
 T TableFile::Row::parse(std::string_view column, std::string_view cell) const {
   T value{};
-  const char* const end = cell.data() + cell.size();
-  const auto result = std::from_chars(cell.data(), end, value);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
+  const auto result = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  if (result.ec != std::errc{} || result.ptr != cell.data() + cell.size() || !std::isfinite(value)) {
     refuse(fmt::format("{} is \"{}\", not a {}", column, cell, std::is_integral_v<T> ? "whole number" : "number"));
   }
   return value;

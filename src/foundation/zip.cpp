@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/compression.h"
 
@@ -82,7 +83,7 @@ void QoZip::CompressDirectoryToZip(const fs::path& sourceDir, const fs::path& zi
     addEntry(archive, file, file.lexically_relative(sourceDir).generic_string(), compressionLevel);
   }
   if (zip_close(archive.get()) != 0) fail(archive, zipPath);
-  archive.release();  // closing has freed it
+  std::ignore = archive.release();  // closing has freed it
 }
 
 }  // namespace quarvel

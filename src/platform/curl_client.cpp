@@ -1,6 +1,7 @@
 #include "platform/curl_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <list>
 #include <stdexcept>
@@ -61,7 +62,7 @@ class Transfer {
     addHeader("Expect:");  // Sends a large body without asking first.
     for (const auto& [name, value] : request_.headers) {
       // A ticket comes from a server, and must not be able to add lines of its own.
-      if (value.find_first_of("\r\n") == std::string::npos) addHeader(name + ": " + value);
+      if (value.find_first_of("\r\n") == std::string::npos) addHeader(fmt::format("{}: {}", name, value));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());
   }

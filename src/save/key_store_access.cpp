@@ -19,6 +19,7 @@ T loadOr(std::string_view key, const T& ifMissing, const T& ifUnreadable) {
     try {
       return keystore::exists(key) ? std::get<T>(keystore::load(key)) : ifMissing;
     } catch (const std::exception&) {
+      // Ignored: the next attempt may succeed.
     }
   }
   return ifUnreadable;
@@ -119,7 +120,7 @@ void KeyStoreVarIro::hukugenTag(int fileID) {
     const Bytes backup = keystore::loadRaw(getBackUpName(fileID));
     if (!backup.empty()) keystore::saveRaw(getFileName(fileID), backup);
   } catch (const std::runtime_error&) {
-    // Both files stay as they are, and the next start tries again.
+    // Ignored: both files stay as they are, and the next start tries again.
   }
 }
 
@@ -127,7 +128,7 @@ void KeyStoreSousa::Delete(std::string_view key) {
   try {
     if (keystore::exists(key)) keystore::remove(key);
   } catch (const std::runtime_error&) {
-    // A value that stays behind does no harm.
+    // Ignored: a value that stays behind does no harm.
   }
 }
 

@@ -7,9 +7,9 @@
 #include "foundation/collections.h"
 #include "foundation/ids.h"
 #include "foundation/log.h"
+#include "foundation/saturate.h"
 #include "save/counters.h"
 #include "save/integrity.h"
-#include "foundation/saturate.h"
 #include "save/save_data.h"
 
 namespace quarvel {

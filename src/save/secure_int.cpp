@@ -11,7 +11,8 @@ int secretRandom(int limit) {
 
 SingleSecureInt::SingleSecureInt(int init) {
   constexpr int kLimit = std::numeric_limits<int>::max();
-  seed = secretRandom(kLimit) | secretRandom(kLimit);
+  seed = secretRandom(kLimit);
+  seed |= secretRandom(kLimit);
   SetValue(init);
 }
 

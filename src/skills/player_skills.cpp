@@ -160,6 +160,8 @@ void PlayerSkillMana::switchOn(int id) {
       units.skillHeroMutekiOnFunc(static_cast<int>(values->i1), static_cast<float>(1 / values->i2));
       units.ReSetUiHero出現可能数();
       break;
+    default:
+      break;
   }
   UodateListShopContent();
 }
@@ -179,6 +181,8 @@ void PlayerSkillMana::switchOff(int id) {
     case kUltimateSummon:
       units.skillHeroMutekiOffFunc();
       units.ReSetUiHero出現可能数();
+      break;
+    default:
       break;
   }
   UodateListShopContent();

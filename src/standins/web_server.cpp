@@ -42,6 +42,7 @@ HttpFields histogramOf(const std::vector<int>& results) {
   std::map<int, int> players;
   for (const int result : results) ++players[result];
   std::vector<std::string> entries;
+  entries.reserve(players.size());
   for (const auto& [result, count] : players) entries.push_back(fmt::format("{}:{}", result, count));
   return {{"outstr", fmt::format("[{}]", fmt::join(entries, ","))}};
 }

@@ -24,7 +24,7 @@ struct Milestone {
   int decimals = 0;
 };
 
-Measure field(std::string path, double unit = 1) {
+Measure field(const std::string& path, double unit = 1) {
   return [path = Json::json_pointer(path), unit](const Json& climb) -> std::optional<double> {
     if (!climb.contains(path)) return std::nullopt;
     return climb[path].get<double>() / unit;

@@ -56,8 +56,8 @@ void runInChild(benchmark::State& state, const Measure& measure) {
 
 }  // namespace
 
-void addGameBenchmark(const std::string& name, Measure measure) {
-  benchmark::RegisterBenchmark(name.c_str(), runInChild, std::move(measure))->Iterations(1)->Unit(benchmark::kSecond);
+void addGameBenchmark(const std::string& name, const Measure& measure) {
+  benchmark::RegisterBenchmark(name.c_str(), runInChild, measure)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 double threadMilliseconds() { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); }

@@ -15,7 +15,7 @@ using Figures = std::map<std::string, double>;
 
 // Registers a benchmark whose counters are the figures. It runs once, in a process of its own with a fresh home, since
 // a process can hold only one game. An exception, or an error in the game's log, fails it.
-void addGameBenchmark(const std::string& name, std::function<Figures(Driver&)> measure);
+void addGameBenchmark(const std::string& name, const std::function<Figures(Driver&)>& measure);
 
 void addBattleBenchmarks();
 void addActionBenchmarks();

@@ -133,8 +133,8 @@ My* MyManager::CreateSoldier_SolSkill(int id, int floor, float x, float plusY, c
                                       const BigDoubleQOR& atk) {
   if (!isReachable(floor)) return nullptr;
   // Copies, since the values may be those of the very unit that the pool hands out again.
-  const BigDoubleQOR givenHp = hp;
-  const BigDoubleQOR givenAtk = atk;
+  const BigDoubleQOR givenHp = hp;    // NOLINT(performance-unnecessary-copy-initialization)
+  const BigDoubleQOR givenAtk = atk;  // NOLINT(performance-unnecessary-copy-initialization)
   const Vec2 pos(x, EnemyFloorManager::GetFloorY(floor) + plusY);
   My* soldier = summon(id, floor, pos, CreateReason::兵士スキルの蘇生, kSoldierSlots);
   if (soldier) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ids.h"
 #include "foundation/big_number.h"
+#include "foundation/ids.h"
 
 namespace quarvel {
 

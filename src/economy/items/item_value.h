@@ -9,7 +9,7 @@ namespace quarvel {
 // One item at one level: the value of its effect, and its texts.
 class ItemParame {
  public:
-  ItemParame(int lv, const ItemData_DO& row);
+  ItemParame(int level, const ItemData_DO& row);
 
   int itemID;
   const ItemData_DO* itemData_DO;

@@ -33,7 +33,8 @@ int TimeRankingHousyuMana::clampLeague(int league) { return std::clamp(league, 0
 void TimeRankingHousyuMana::load() {
   if (!zyuniNumList.empty()) return;
   const TableFile table = TableFile::asset("tables/ranking_rewards.tsv");
-  if (std::ssize(table) != kLeagues * kBands) table.refuse("each of the three leagues needs seven rows");
+  if (std::ssize(table) != std::ptrdiff_t{kLeagues} * kBands)
+    table.refuse("each of the three leagues needs seven rows");
 
   std::vector<int> places;
   decltype(rankHousyuDict) rewards;

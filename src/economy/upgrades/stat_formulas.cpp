@@ -123,7 +123,10 @@ constexpr Knee<float> kHeroSpeedKnees[] = {halvedAbove(120.0f), halvedAbove(140.
                                            halvedAbove(220.0f), {225, 0, 225}};
 constexpr Knee<float> kSoldierSpeedKnees[] = {halvedAbove(180.0f)};
 
-float heroSpeed(int lv) { return soften<float>(static_cast<float>(lv / 10 + 100), kHeroSpeedKnees); }
+float heroSpeed(int lv) {
+  const int speed = lv / 10 + 100;
+  return soften<float>(static_cast<float>(speed), kHeroSpeedKnees);
+}
 
 // The awakened items count from soldier levels 1,000 and 10,000.
 double awakenedFactor(int level, int firstItem, int secondItem) {

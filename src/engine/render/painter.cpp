@@ -3,6 +3,7 @@
 namespace quarvel {
 
 Rgba toRgba(const Color& color) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every channel drawn.
   const auto byte = [](float channel) { return static_cast<uint8_t>(clamp01(channel) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

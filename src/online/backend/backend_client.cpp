@@ -6,13 +6,13 @@
 #include "engine/frame_time.h"
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
+#include "foundation/collections.h"
 #include "foundation/debug_switches.h"
 #include "foundation/frame_callbacks.h"
 #include "foundation/log.h"
 #include "online/backend/file_backup.h"
 #include "online/backend/requests.h"
 #include "platform/settings.h"
-#include "foundation/collections.h"
 #include "save/app_version.h"
 
 namespace quarvel {
@@ -22,7 +22,6 @@ constexpr double kLoginDelay = 0.3;
 constexpr double kSettleSeconds = 0.1;
 constexpr double kAttemptEndedSeconds = 3;
 
-template <class Queue>
 bool hasFlag(const TextMap& userData, std::string_view flag) {
   const auto found = userData.find(flag);
   return found != userData.end() && found->second == "1";

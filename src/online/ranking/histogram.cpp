@@ -17,7 +17,7 @@ constexpr int kLargestInt = std::numeric_limits<int>::max();
 
 }  // namespace
 
-void RankingServerMana::GetRank(ResultAction res, int myVal, int type, const Endpoint& url, WebFields add) {
+void RankingServerMana::GetRank(ResultAction res, int myVal, int type, const Endpoint& url, const WebFields& add) {
   if (isSending_) return;
   isSending_ = true;
   const float delay = kShortestDelay + kDelayRange * Random::value();

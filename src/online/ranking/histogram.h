@@ -17,7 +17,7 @@ class RankingServerMana : public Trackable {
   using ResultAction = std::function<void(const Histogram* dataDict, int myVal, int type)>;
 
   // Answers after a second or two. A call during another fetch is dropped.
-  void GetRank(ResultAction res, int myVal, int type, const Endpoint& url, WebFields add = {});
+  void GetRank(ResultAction res, int myVal, int type, const Endpoint& url, const WebFields& add = {});
 
  private:
   void read(std::string_view entries, int highestKey);

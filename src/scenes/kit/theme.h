@@ -36,6 +36,13 @@ struct Type {
   VAlign verticalAlign = VAlign::Middle;
   float outline = 0;
 
+  // A copy with one field changed. Clang needs it defined before the functions that use it.
+  template <class Field>
+  constexpr Type with(Field Type::*field, Field value) const {
+    Type changed = *this;
+    changed.*field = value;
+    return changed;
+  }
   constexpr Type left() const { return with(&Type::align, HAlign::Left); }
   constexpr Type right() const { return with(&Type::align, HAlign::Right); }
   constexpr Type centred() const { return with(&Type::align, HAlign::Center); }
@@ -47,14 +54,6 @@ struct Type {
   constexpr Type wrapped() const { return with(&Type::wraps, true); }
   // For text that stands on a picture or on the battle.
   constexpr Type outlined() const { return with(&Type::outline, size < 24 ? 2.0f : 3.0f); }
-
- private:
-  template <class Field>
-  constexpr Type with(Field Type::*field, Field value) const {
-    Type changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 // The type scale. A line needs a box 1.25 times its size.

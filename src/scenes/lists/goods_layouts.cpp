@@ -1,7 +1,7 @@
 #include "battle/main_game.h"
 #include "economy/hub.h"
-#include "scenes/lists/list_layouts.h"
 #include "scenes/lists/list_kit.h"
+#include "scenes/lists/list_layouts.h"
 #include "screens/lists/item_list.h"
 #include "screens/lists/list_panel.h"
 #include "screens/lists/shop_list.h"

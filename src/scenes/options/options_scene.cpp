@@ -78,7 +78,8 @@ Image* volumeRow(OptionMana& options, GameObject& body, int row, const MenuEntry
 
 void menu(OptionMana& options, GameObject& body, float top, std::span<const MenuEntry> entries, ButtonKind kind) {
   const int count = static_cast<int>(entries.size());
-  GameObject& grid = group(body, "menu", acrossTop(top, count / 2 * kRowPitch - kGap));
+  const int rows = count / 2;
+  GameObject& grid = group(body, "menu", acrossTop(top, rows * kRowPitch - kGap));
   for (int i = 0; i < count; ++i) {
     const MenuEntry& entry = entries[i];
     addIcon(

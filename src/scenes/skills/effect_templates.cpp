@@ -42,7 +42,7 @@ SpriteRenderer& glowing(SpriteRenderer& renderer) {
 
 // Sets the template of a pool. `dress` is given a fresh effect and its object.
 template <template <class> class Pool, class T, class Dress>
-void define(Pool<T>& pool, std::string name, Dress dress) {
+void define(Pool<T>& pool, std::string name, const Dress& dress) {
   const auto build = [dress](GameObject& object) -> T& {
     T& effect = object.add<T>();
     dress(effect, object);
@@ -53,7 +53,7 @@ void define(Pool<T>& pool, std::string name, Dress dress) {
 
 // An effect that steps through the folder `name` on one renderer.
 template <class Pool>
-void defineStrip(Pool& pool, std::string name, int order = kSkillStrike, Color tint = {}) {
+void defineStrip(Pool& pool, const std::string& name, int order = kSkillStrike, Color tint = {}) {
   define(pool, name, [name, order, tint](auto& effect, GameObject& object) {
     effect.sps = frames(name);
     effect.sr = &blank(object, order, tint);
@@ -62,7 +62,7 @@ void defineStrip(Pool& pool, std::string name, int order = kSkillStrike, Color t
 
 // An effect that only shows the folder `name` going round.
 template <class Pool>
-void defineLoop(Pool& pool, std::string name, int order = kSkillStrike) {
+void defineLoop(Pool& pool, const std::string& name, int order = kSkillStrike) {
   define(pool, name, [name, order](auto&, GameObject& object) { loop(object, name, order); });
 }
 
@@ -103,7 +103,7 @@ void defineStrikes(SkillEffects& effects) {
 }
 
 template <class Pool>
-void defineBurst(Pool& pool, std::string name) {
+void defineBurst(Pool& pool, const std::string& name) {
   define(pool, name, [name](FloorBurst& burst, GameObject& object) {
     burst.sps = frames(name);
     burst.layers[2] = &scaled(blank(object, kSkillStrike), {1.1f, 1.15f});

@@ -202,7 +202,8 @@ int LeftTopButtonUIMana::goldChestFloor(int stackEntry) {
   const auto draw = [&generator] { return static_cast<double>(generator()) / std::mt19937::max(); };
   const double first = draw();
   const double second = draw();
-  return std::max(static_cast<int>(first * (stackEntry / 1000 - kBaseFloor) * second) + kBaseFloor, kBaseFloor - 1);
+  const int floorsAbove = stackEntry / 1000 - kBaseFloor;
+  return std::max(static_cast<int>(first * floorsAbove * second) + kBaseFloor, kBaseFloor - 1);
 }
 
 void LeftTopButtonUIMana::BoxGlodLV2Close_FromWindowUIMana() {

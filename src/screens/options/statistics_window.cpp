@@ -104,7 +104,8 @@ void InfoWindow::infoSetItem() {
   const int count = std::min(KakeraParameMane::getItemSyuMaxTimes(), rows * kColumns);
   for (int index = 0; index < count; ++index) {
     InfoItem& cell = (isLarge ? infoItemObj : infoItemMiniObj).instantiate(itemGrid->object());
-    cell.object().setLocalPosition(firstPos + Vec2(index % kColumns * kColumnPitch, -rowPitch * (index / kColumns)));
+    const int row = index / kColumns;
+    cell.object().setLocalPosition(firstPos + Vec2(index % kColumns * kColumnPitch, -rowPitch * row));
     fillCell(cell, index, index < owned);
     cells_.push_back(&cell.object());
   }

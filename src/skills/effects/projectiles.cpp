@@ -150,6 +150,7 @@ void SolSkill_Kaminari::update() {
   sr->setSprite(sps[++paraparaIndex % sps.size()]);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the argument may be `damageSum` itself, which changes here.
 void SolSkill_Kaminari::ActAttack(BigDoubleQOR damage) {
   if (!(damageSum >= 1)) return;
   damageSum.mainasu(damage);

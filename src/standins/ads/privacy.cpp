@@ -69,7 +69,7 @@ void LocalAnalytics::logEvent(std::string_view name) {
   const std::scoped_lock lock(mutex_);
   if (!consent_.isGranted()) return;
   std::ofstream log(file_, std::ios::app);
-  if (!(log << name << std::endl)) throw std::runtime_error("cannot write " + file_.string());
+  if (!(log << name << '\n' << std::flush)) throw std::runtime_error("cannot write " + file_.string());
 }
 
 }  // namespace quarvel

@@ -101,11 +101,6 @@ def speech(mark):
     return group(solid("M-16-24H16Q28-24 28-12V4Q28 16 16 16H0L-14 28-12 16H-16Q-28 16-28 4V-12Q-28-24-16-24Z", WHITE), mark)
 
 
-def pencil():
-    return tilt(rect(-7, -32, 14, 12, PINK, 4), block(-7, -22, 14, 40, GOLD), rect(-7, -24, 14, 5, SILVER), path("M-7 18H7L0 33Z", SAND),
-                flat("M-3 27H3L0 33Z", INK))
-
-
 def fire_swords(count):
     fan = {1: [30], 2: [-32, 32], 3: [-45, 45, 0], 5: [-56, 56, -28, 28, 0]}[count]
     blade = sword(YELLOW, "swept", CRIMSON, ORANGE, "leaf", COAL, WHITE)
@@ -124,7 +119,7 @@ def general():
         "coin": coin(), "crystal": crystal(), "skill_crystal_blue": shard(BLUE), "skill_crystal_red": shard(RED),
         "chest_red": red_chest(), "chest_gold": gold_chest(), "chest_gold2": royal_chest(), "floor": tower(), "seal": seal(),
         "hero": hero_head(), "soldier": soldier_head(), "heart": heart(), "sword": tilt(sword(blade="broad")), "boot": boot(TAN),
-        "hourglass": hourglass(), "reset": other_world(), "options": gear(), "ranking": trophy(), "pencil": pencil(),
+        "hourglass": hourglass(), "reset": other_world(), "options": gear(), "ranking": trophy(),
         "music": [path("M-12-19 22-27V13H17V-14L-7-8V20H-12Z", YELLOW), ball(-17, 20, 10, 8, YELLOW), ball(12, 13, 10, 8, YELLOW)],
         "sound": [solid("M-27-9H-16L2-24V24L-16 9H-27Z", SILVER), tube("M11-9Q17 0 11 9M19-18Q32 0 19 18", SKY, 3.5)],
         "records": [block(-25, -27, 50, 54, CREAM, 5),

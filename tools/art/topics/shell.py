@@ -5,8 +5,7 @@ from palette import *
 
 EDGE = 3  # outline width
 TRIM_DARK = "#c9862a"
-BUTTON_COLOURS = {"gold": GOLD, "blue": "#3b7ddd", "green": "#3a9f4e", "red": "#d9434f", "grey": "#bcc0cf",
-                  "white": "#f2f2f2"}
+BUTTON_COLOURS = {"gold": GOLD, "blue": "#3b7ddd", "green": "#3a9f4e", "red": "#d9434f", "grey": "#bcc0cf"}
 
 
 def down(top, bottom, upper, lower):
@@ -28,12 +27,12 @@ def panel(face, gem):
                   inset(128, 128, 14, 10, None, line=1.5, ink=mix(face, WHITE, 0.14)), corners, slices=(40,) * 4)
 
 
-def button(colour, pressed):
-    top = 5.5 if pressed else 1.5
+def button(colour):
+    top = 1.5
     lip = mix(colour, "#5a2a10" if colour == GOLD else INK, 0.42)
     return sprite(64, 64, rect(1.5, top, 61, 62.5 - top, lip, 15, line=0),
-                  rect(1.5, top, 61, 53, down(top, top + 53, light(colour, 0.1 if pressed else 0.24), colour), 15, line=0),
-                  stroke(f"M8 {top + 13}Q9 {top + 5} 18 {top + 5}H46", WHITE, 2.5, 0.2 if pressed else 0.5),
+                  rect(1.5, top, 61, 53, down(top, top + 53, light(colour, 0.24), colour), 15, line=0),
+                  stroke(f"M8 {top + 13}Q9 {top + 5} 18 {top + 5}H46", WHITE, 2.5, 0.5),
                   rect(1.5, top, 61, 62.5 - top, None, 15, line=EDGE), slices=(20, 20, 20, 24))
 
 
@@ -114,10 +113,8 @@ def surfaces():
 
 def controls():
     for name, colour in BUTTON_COLOURS.items():
-        yield f"button_{name}", button(colour, pressed=False)
-        yield f"button_{name}_down", button(colour, pressed=True)
+        yield f"button_{name}", button(colour)
     yield "round_button", frame(down(0, 84, light(GOLD), TRIM_DARK), radial(42, 50, 40, (0, "#5b83dc"), (1, PANEL)))
-    yield "round_white", frame(down(0, 84, WHITE, "#cfcfcf"), radial(42, 50, 40, (0, "#e0e0e0"), (1, "#969696")))
     yield "disc", sprite(84, 84, dot(42, 42, 41.5, WHITE))
     yield "ring", sprite(84, 84, circle(42, 42, 38, None, line=7, ink=WHITE))
     yield "gauge_back", sprite(48, 24, inset(48, 24, 1, 9, "#0c1129", line=2, ink="#4a5fa6"), slices=(12, 10, 12, 10))
@@ -127,7 +124,6 @@ def controls():
                               stroke("M22 24 28 30 39 18", WHITE, 4.5), knob(73, CREAM))
     yield "switch_off", sprite(96, 48, inset(96, 48, 5, 19, down(5, 43, COAL, IRON), line=EDGE),
                                stroke("M60 24H73", STEEL, 4.5), knob(23, STEEL))
-    yield "checkbox", sprite(48, 48, inset(48, 48, 4, 10, GOLD, line=EDGE), inset(48, 48, 9, 6, "#131a3a", line=2))
     yield "check", sprite(48, 48, tube("M9 25 20 37 40 10", LIME, 8, EDGE))
     yield "close", round_button(RED, "M23 23 41 41M41 23 23 41")
     yield "back", round_button(BLUE, "M31 21 20 32 31 43M21 32H44")
