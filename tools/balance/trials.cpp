@@ -89,6 +89,7 @@ std::vector<Json> runTrials(const std::vector<Trial>& trials, int jobs) {
   while (wait(nullptr) > 0) continue;
 
   std::vector<Json> results;
+  results.reserve(trials.size());
   for (std::size_t i = 0; i < trials.size(); ++i) {
     results.push_back(Json::parse(std::ifstream(homeOf(i) / "result.json"), nullptr, false));
   }
