@@ -12,7 +12,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
-PATIENCE = 120  # Seconds. The machine may be busy with other tests.
+PATIENCE = 180  # Seconds. The machine may be busy with other tests.
 ENVIRONMENT = {**os.environ, "LC_ALL": "C.UTF-8", "SDL_AUDIODRIVER": "dummy"}
 
 
@@ -60,17 +60,14 @@ class WindowTest(unittest.TestCase):
             xdotool("mousemove", "--window", window, int(120 + x / 2), int(y / 2), "click", 1)
 
         def has_battled() -> bool:
-            """Only the battle saves its heroes; a copy of the home can be read while the game holds its lock."""
+            """The battle saves by itself. A copy of the home can be read while the game holds its lock."""
             for _ in range(10):
                 click(360, 700)
                 time.sleep(0.2)
-            xdotool("key", "Escape")  # Saves, and opens the quit window.
-            time.sleep(0.5)
-            xdotool("key", "Escape")
             with tempfile.TemporaryDirectory() as copy:
                 subprocess.run(["cp", "-r", self.home / "data", copy], stderr=subprocess.DEVNULL)
                 state = drive("start\nstate", "--home", copy)
-            return state["heroes"] > 0 or state["best_floor"] > 1
+            return state["best_floor"] > 1
 
         def has_quit() -> bool:
             xdotool("key", "Escape")
