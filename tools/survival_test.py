@@ -85,7 +85,7 @@ def launch(home: Path, environment):
 
 def player(environment):
     """Taps the title and the field. Back closes whatever has opened, or else saves."""
-    turn = "click --repeat 5 --delay 150 1 key Escape sleep 0.2 key Escape".split()
+    turn = "click --repeat 5 --delay 150 1 key Escape".split()
     return running(["xdotool", *turn * 200], env=environment, stderr=subprocess.DEVNULL)
 
 
@@ -154,6 +154,7 @@ def kill_once(home: Path, environment, watch: FolderWatch, dice: random.Random) 
         # The stamp is in whole seconds, and is taken before the write.
         check(record[UPDATED] >= watch.completed.get(name, 0) - 2, f"{name} is as new as its last write")
     after = records[CLOUD]
+    print(".", end="", flush=True)
     check(after[CREATED] == before[CREATED] and play_time(after) >= play_time(before), "the same game goes on")
     return Kill(
         in_battle=play_time(after) > play_time(before),
@@ -177,7 +178,7 @@ def kills():
     with ThreadPoolExecutor(options.lanes) as pool:
         kills = sum(pool.map(kill_lane, range(options.lanes)), [])
     ages = [max(kill.since_last_write, 0) for kill in kills if kill.since_last_write is not None]
-    print(f"{len(kills)} kills, every save whole")
+    print(f"\n{len(kills)} kills, every save whole")
     print(f"{sum(kill.in_battle for kill in kills)} after the battle had saved")
     print(f"{sum(kill.in_a_write for kill in kills)} in the middle of a write")
     print(f"seconds since the last write: median {statistics.median(ages):.1f}, most {max(ages):.1f}")

@@ -32,7 +32,8 @@ constexpr double kBrokenCoins = -99'999;
 constexpr int kEnemiesForBrokenCoins = 5;
 
 int topFloor(int targetMaxFloor) {
-  return targetMaxFloor == MainParameMana::kTopFloor ? Counters::bestFloorOrBestFloorSum() : targetMaxFloor;
+  if (targetMaxFloor == MainParameMana::kTopFloor) return Counters::bestFloorOrBestFloorSum();
+  return std::min(targetMaxFloor, EnemyFloorManager::ZissouFloorIndex + 2);  // A server may have named it.
 }
 
 // The index of a fifth floor from 110 to 990, at least 50 below the top where there is room.
@@ -81,6 +82,8 @@ void MainParameMana::start() {
   if (SaveDatMediator::GetReadCoin() <= kBrokenCoins) {
     const BigDoubleQOR coins = mainC->enemyFloorMana->GetEnemyCoin(Counters::bestFloor_bfo0());
     SaveDatMediator::SetCoin(coins.getKakeru(kEnemiesForBrokenCoins));
+  } else if (SaveDatMediator::GetReadCoin().num < 0) {
+    SaveDatMediator::SetCoin(0);
   }
   showCoins();
 }

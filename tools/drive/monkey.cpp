@@ -5,7 +5,6 @@
 #include <cmath>
 #include <random>
 
-#include "app/startup/sequence.h"
 #include "battle/main_game.h"
 #include "engine/application.h"
 #include "engine/frame_time.h"
@@ -162,9 +161,9 @@ class Monkey {
     platform::settings().set("standins.clock_offset", world.serverClockAhead);
   }
 
-  void checkHealth() const {
+  void checkHealth() {
     if (loggedErrorCount() > errorsBefore_) fail("the game has logged an error");
-    if (driver_.hasQuit() || !StaticSceneInitMana::IsSystemComp) return;
+    if (driver_.hasQuit() || !driver_.scene().mainGame->gameStartOn) return;
     const double coins = SaveDatMediator::GetReadCoin().num;
     if (!std::isfinite(coins) || coins < 0) fail(fmt::format("the coins are {}", coins));
     if (SaveDatMediator::GetCry() < 0) fail("the crystals are negative");

@@ -14,6 +14,7 @@
 #include "online/notices/server_info.h"
 #include "online/ranking/histogram.h"
 #include "online/time/server_time.h"
+#include "platform/settings.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 
@@ -47,9 +48,10 @@ class Wire : public platform::HttpClient {
 
 constexpr auto ignore = [](const auto&...) {};
 
-const TitleHandle& title() {
-  static const auto handle = std::make_shared<PlayFabTitleDataID>(PlayFabTitleDataID{.TitleId = "fuzz"});
-  return handle;
+// A fresh one for each request: a forged login would leave it without its secrets.
+TitleHandle title() {
+  return std::make_shared<PlayFabTitleDataID>(PlayFabTitleDataID{
+      .TitleId = platform::settings().text("online.backend_title"), .ClientSessionTicket = "t", .EntityToken = "e"});
 }
 
 TimeRankingMana& timedBattle() { return *MainGame::inst->object().getInChildren<TimeRankingMana>(); }
@@ -95,7 +97,9 @@ constexpr void (*kRequests[])() = {
 Fuzzer replyFuzzer(Driver& driver) {
   static Wire wire(driver);
   driver.run("set standins.web.message <b>Hello</b>\nstart\nwait 20");
-  Fuzzer fuzzer;
+  // The stand-in refuses those made-up secrets, so it gives no good answer to these two.
+  Fuzzer fuzzer{{withChoice(1, R"({"data": {"Data": {"AD": "{}"}}})"),
+                 withChoice(2, R"({"data": {"UploadDetails": [{"UploadUrl": "/upload"}]}})")}};
   for (size_t choice = 0; choice < std::size(kRequests); ++choice) {
     wire.heard.clear();
     kRequests[choice]();

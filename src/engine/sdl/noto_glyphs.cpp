@@ -102,3 +102,9 @@ class NotoGlyphs : public GlyphSource {
 std::unique_ptr<GlyphSource> makeNotoGlyphs() { return std::make_unique<NotoGlyphs>(); }
 
 }  // namespace quarvel
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -9,6 +9,7 @@
 #include "save/key_store_access.h"
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
+#include "save/repair.h"
 #include "save/save_data.h"
 #include "save/starting_values.h"
 
@@ -85,6 +86,7 @@ void SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化() {
   if (!record.pto15) ChangeSaveV2_Pto15_36();
   if (!record.sin50) ChangeSaveV2_Sin50_37();
   record.RunInit();
+  repairImpossibleValues();
 
   const SaveV2Data_NoCloud& device = SaveDataNoCloud::GetInst_ValChangeOF();
   if (!device.SettingLange) ChangeSaveV2_SettingLange_No21();
