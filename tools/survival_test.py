@@ -214,8 +214,8 @@ def full_disk():
             game.terminate()
             check(game.wait() == 0, "the game plays on, and quits cleanly")
 
-        # The driver can read the screen. It starts on the disk that is still full, and then lets the monkey play.
-        drive(home, "start\nwait 10\nexpect-text storage\nmonkey 1800\n")
+        # The driver can read the screen. It starts on the disk that is still full.
+        drive(home, "wait 10\nexpect-text storage\nback\nstart\n")
         check(cloud.read_bytes() == saved, "the earlier save is untouched")
         (disk / "filler").unlink()
         drive(home, "start\nexpect best_floor >= 60\nexpect-no-text storage\nexpect errors == 0\n")

@@ -119,8 +119,8 @@ void repairCounters(SaveV2Data_OnCloud& record) {
           bfo[Counters::notUserGetGoldItemBestFloor_bfo9.slot]);
   confine(kHeld, bfo[Counters::crystalBfo25_bfo4.slot]);
   confine(kCount, gei[Counters::敵から獲得したアイテムの合計数_gei14.slot], gei[Counters::金宝箱ドロップ数_gei23.slot],
-          bfo[Counters::heroMakeSum_bfo5.slot], pto[Counters::resetTimes_pto7.slot],
-          pto[Counters::playTime_pto4.slot], pto[Counters::playTimeSum_pto5.slot]);
+          bfo[Counters::heroMakeSum_bfo5.slot], pto[Counters::resetTimes_pto7.slot], pto[Counters::playTime_pto4.slot],
+          pto[Counters::playTimeSum_pto5.slot]);
 }
 
 void repair(GuildBousiQuest& quest) {
