@@ -141,7 +141,7 @@ void feedKeyStore(std::string_view input) {
 Fuzzer saveFuzzer(Driver& driver) {
   driver.run(kSomePlay);
   Fuzzer fuzzer{.feed = [](std::string_view input) {
-    const size_t choice = takeChoice(input, 2 * kSaveLayers);
+    const size_t choice = takeChoice(input, size_t{2} * kSaveLayers);
     (choice < kSaveLayers ? feedRecord<SaveV2Data_OnCloud> : feedRecord<SaveV2Data_NoCloud>)(choice % kSaveLayers,
                                                                                              input);
   }};
