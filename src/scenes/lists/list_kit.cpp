@@ -1,5 +1,7 @@
 #include "scenes/lists/list_kit.h"
 
+#include <utility>
+
 #include "engine/ui/canvas.h"
 
 namespace quarvel {
@@ -87,8 +89,14 @@ BuyButton buyButton(GameObject& column, const std::string& name, std::string_vie
   title.style.wrap = false;
 
   GameObject& priceLine = group(face, "price", cell(1, 1, 2));
-  return {made, addForwarder(made), title, icon(priceLine, currencySprite, left(2, 32, 32)),
-          label(priceLine, name + ".price", fill(36, -2, 6, -2), kTitle.in(kInk))};
+  Image& currency = icon(priceLine, currencySprite, left(2, 32, 32));
+  Text& price = label(priceLine, name + ".price", fill(36, -2, 6, -2), kTitle.in(kInk));
+  // Without a price, the title has the whole face to itself.
+  beforeDrawing(face, [&title, &price, lines = 2]() mutable {
+    const int wanted = price.text().empty() ? 1 : 2;
+    if (std::exchange(lines, wanted) != wanted) cell(0, 1, wanted).applyTo(title.rect());
+  });
+  return {made, addForwarder(made), title, currency, price};
 }
 
 }  // namespace quarvel

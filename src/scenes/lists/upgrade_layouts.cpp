@@ -109,7 +109,7 @@ void buildSkillTexts(HeroListContent& views, GameObject& part) {
   Image& chip = plate(texts, acrossBottom(0, 28));
   views.textGenzai = &label(chip.object(), "skill.now", left(8, 92, 26), kCaption.left());
   views.textAtai = &label(chip.object(), "skill.value", fill(104, 0, 8, 0), Type{22}.bold().left());
-  showWhile(chip, [&views] { return !views.textAtai->text().empty(); });
+  showWhile(chip, [&views] { return !views.textGenzai->text().empty(); });
 }
 
 void buildHeroRow(UIScrollContent& row, Image& face) {
