@@ -105,8 +105,13 @@ BigDoubleQOR& BigDoubleQOR::kakeru(double m) {
 }
 
 BigDoubleQOR& BigDoubleQOR::kakeru(const BigDoubleQOR& m) {
-  zeroKETA = saturate(std::int64_t{zeroKETA} + m.zeroKETA);
+  const std::int64_t exponent = std::int64_t{zeroKETA} + m.zeroKETA;
   num *= m.num;
+  zeroKETA = static_cast<int>(exponent);
+  if (zeroKETA != exponent) [[unlikely]] {
+    zeroKETA = saturate(exponent);
+    return normalise();
+  }
   return normaliseQuickly<2 * activeLimit - 1>(*this) ? *this : normalise();
 }
 

@@ -8,7 +8,10 @@
 #include "bench/heavy_battle.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/input.h"
+#include "engine/render/atlas_warmer.h"
+#include "engine/render/renderer.h"
 #include "engine/screen.h"
+#include "engine/sdl/media.h"
 #include "save/mediator.h"
 #include "save/save_data.h"
 #include "screens/windows/window_hub.h"
@@ -50,24 +53,55 @@ constexpr Opening kOpenings[] = {
     {"quit", "", nullptr, [](WindowUIMana&) { Input::post({InputEvent::Kind::Back}); }},
 };
 
-double drawnFrame(Driver& driver) {
-  return millisecondsOf([&] {
-    driver.frame();
-    driver.buildDrawList();
-  });
-}
+// The real window's frames, atlas warming included, up to the point where the graphics card takes over.
+class Display : public RenderBackend {
+ public:
+  explicit Display(Driver& driver) : driver_(driver) {}
 
-void playDrawn(Driver& driver, int frames) {
-  for (int frame = 0; frame < frames; ++frame) drawnFrame(driver);
-}
+  // In milliseconds.
+  double frame() {
+    return millisecondsOf([&] {
+      driver_.frame();
+      renderer_.build(Screen::deviceSize());
+      warming_ = warmer_.work(Screen::deviceSize());
+    });
+  }
+  void play(int frames) {
+    while (frames-- > 0) frame();
+  }
+  // The time of each frame that it took.
+  std::vector<double> playUntilWarm() {
+    std::vector<double> times{frame()};
+    while (warming_) times.push_back(frame());
+    return times;
+  }
+  int pages() const { return pages_; }
 
-// The slowest frame of a window's first opening, when its pictures and letters have yet to be rasterised.
+  Bitmap rasterise(const Sprite& sprite, int width, int height) override { return rasteriseSvg(sprite, width, height); }
+  void upload(int page, int, int, const Bitmap&) override { pages_ = std::max(pages_, page + 1); }
+  void draw(const DrawList&) override {}
+
+ private:
+  Driver& driver_;
+  Renderer renderer_{*this};
+  AtlasWarmer warmer_{renderer_.atlas()};
+  bool warming_ = true;
+  int pages_ = 0;
+};
+
+// The slowest frame of a window's first opening, once the atlas has been warmed; and what the warming took at the title.
 Figures openWindow(Driver& driver, const char* language, const Opening& opening) {
-  driver.run(fmt::format("device language {}\nreach 300\nstart", language));
+  driver.run(fmt::format("device language {}\nreach 300", language));
+  driver.scene();
+  Display display(driver);
+  display.frame();
+  const std::vector<double> warming = display.playUntilWarm();
+  driver.run("start");
   collectEverything(driver);
-  playDrawn(driver, kOpeningFrames);
+  display.playUntilWarm();
+  display.play(kOpeningFrames);
   driver.run(opening.script);
-  playDrawn(driver, kOpeningFrames);
+  display.play(kOpeningFrames);
 
   std::vector<double> times;
   if (opening.button) {
@@ -76,14 +110,14 @@ Figures openWindow(Driver& driver, const char* language, const Opening& opening)
     const Vec2 point(button->rect.center().x, Screen::kDeviceHeight - button->rect.center().y);
     for (const auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Release}) {
       Input::post({kind, point});
-      times.push_back(drawnFrame(driver));
+      times.push_back(display.frame());
     }
   } else {
     const double call = millisecondsOf([&] { opening.open(*MainGame::inst->windowUIMana); });
-    times.push_back(call + drawnFrame(driver));
+    times.push_back(call + display.frame());
   }
-  for (int frame = 0; frame < kOpeningFrames; ++frame) times.push_back(drawnFrame(driver));
-  return {{"worst_frame_ms", quantile(times, 1)}};
+  for (int frame = 0; frame < kOpeningFrames; ++frame) times.push_back(display.frame());
+  return {{"worst_frame_ms", quantile(times, 1)}, {"warming_frames", std::ssize(warming)}, {"warming_worst_ms", quantile(warming, 1)}, {"pages", display.pages()}};
 }
 
 Figures summary(const std::vector<double>& times) {
@@ -95,13 +129,15 @@ Figures buyLevels(Driver& driver, bool forHero) {
   driver.run("reach 300\nstart");
   collectEverything(driver);
   driver.press(forHero ? "tab.hero" : "tab.soldier");
-  playDrawn(driver, kOpeningFrames);
+  Display display(driver);
+  display.playUntilWarm();
+  display.play(kOpeningFrames);
   ParameMane& upgrades = *MainGame::inst->parameMane;
   std::vector<double> times;
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
     driver.run("give coins 1e4000\ngive hero-skill 0 1000\ngive soldier 0 1000");
     const double call = millisecondsOf([&] { forHero ? upgrades.LvUps_Hero(kLevels) : upgrades.LvUps_My(0, kLevels); });
-    times.push_back(call + drawnFrame(driver));
+    times.push_back(call + display.frame());
     const int level = forHero ? SaveDatMediator::GetHeroSkillLV(kEntryHero) : SaveDatMediator::GetSoldierLV(0);
     if (level != 1000 + kLevels) throw DriveError("the levels were not bought");
   }

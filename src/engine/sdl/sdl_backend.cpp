@@ -42,6 +42,11 @@ void SdlBackend::present() {
   SDL_RenderPresent(sdl_.get());
 }
 
+void SdlBackend::warmAtlas() {
+  const SDL_Rect box = letterbox();
+  warmer_.work({box.w, box.h});
+}
+
 std::optional<Bitmap> SdlBackend::capture() {
   Bitmap picture(Screen::kDeviceWidth, Screen::kDeviceHeight);
   const Texture target(

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/atlas_warmer.h"
 #include "engine/render/renderer.h"
 #include "engine/sdl/handles.h"
 
@@ -13,6 +14,8 @@ class SdlBackend : public RenderBackend {
   explicit SdlBackend(SDL_Window* window);
 
   void present();
+  // Between frames: rasterises a little of what has not been drawn yet.
+  void warmAtlas();
   std::optional<Bitmap> capture();
   // After the graphics device was reset.
   void dropTextures();
@@ -32,6 +35,7 @@ class SdlBackend : public RenderBackend {
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
   std::vector<Texture> pages_;
   Renderer renderer_{*this};
+  AtlasWarmer warmer_{renderer_.atlas()};
 };
 
 }  // namespace quarvel

@@ -180,6 +180,7 @@ void Window::run(const std::function<void()>& beforeFrame) {
     own.audio.decodeWantedClips();
     own.backend.present();
     if (Time::frameCount() == 1) logInfo("the first frame is shown");
+    own.backend.warmAtlas();
 
     due = std::max(due + Application::kFrameSeconds, realNow());
     std::this_thread::sleep_for(std::chrono::duration<double>(due - realNow()));

@@ -4,6 +4,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/text_glyphs.h"
 
 namespace quarvel {
 namespace {
@@ -31,13 +32,9 @@ float steppedZoom(const Painter& painter) {
 
 void paintGlyph(Painter& painter, const PlacedCharacter& character, Vec2 pen, float pixelsPerUnit, float outline,
                 Color color) {
-  float pixels = character.fontSize * pixelsPerUnit;
-  pixels = std::round(std::clamp(pixels < kOversampledBelow ? pixels * 2 : pixels, 4.0f, kLargestGlyph));
-  const float unitsPerPixel = character.fontSize / pixels;
-  const float outlinePixels = outline > 0 ? std::clamp(std::round(outline / unitsPerPixel), 1.0f, 32.0f) : 0;
-  const Atlas::Glyph& glyph =
-      painter.atlas().glyph({character.character, Fonts::script(), character.bold, static_cast<uint16_t>(pixels),
-                             static_cast<uint8_t>(outlinePixels)});
+  const GlyphKey key = glyphKeyOf(character, pixelsPerUnit, outline);
+  const float unitsPerPixel = character.fontSize / key.pixelSize;
+  const Atlas::Glyph& glyph = painter.atlas().glyph(key);
   if (glyph.box.empty()) return;
   painter.quad({pen + glyph.box.min * unitsPerPixel, pen + glyph.box.max * unitsPerPixel}, glyph.region, color);
 }
@@ -49,6 +46,14 @@ Rect across(const PlacedCharacter& character, Vec2 pen, float height) {
 }
 
 }  // namespace
+
+GlyphKey glyphKeyOf(const PlacedCharacter& character, float pixelsPerUnit, float outline) {
+  float pixels = character.fontSize * pixelsPerUnit;
+  pixels = std::round(std::clamp(pixels < kOversampledBelow ? pixels * 2 : pixels, 4.0f, kLargestGlyph));
+  const float unitsPerPixel = character.fontSize / pixels;
+  const float outlinePixels = outline > 0 ? std::clamp(std::round(outline / unitsPerPixel), 1.0f, 32.0f) : 0;
+  return {character.character, Fonts::script(), character.bold, static_cast<uint16_t>(pixels), static_cast<uint8_t>(outlinePixels)};
+}
 
 Text::Text(std::string text, TextStyle textStyle, Color tint) : style(textStyle), text_(std::move(text)) {
   color = tint;

@@ -1,0 +1,98 @@
+#include "engine/render/atlas_warmer.h"
+
+#include "engine/scene/scene.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_glyphs.h"
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The atlas's last page is left to the battle.
+constexpr int kPagesToFill = 2;
+constexpr float kLargestCommonFont = 40;
+constexpr float kSmallPicturePixels = 320 * 320;
+// What texts that are only written when their window opens are likely to hold.
+constexpr const char* kCommonCharacters = "0123456789.,:%+-/()abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+}  // namespace
+
+bool AtlasWarmer::work(Vec2 pictureSize) {
+  if (full_) return false;
+  const auto end = std::chrono::steady_clock::now() + kTimeEachFrame;
+  const Conditions now{pictureSize.y / Screen::deviceSize().y, Fonts::script(), Canvas::all().size()};
+  if (std::exchange(surveyedFor_, now) != now) survey();
+  while (!jobs_.empty() && !full_ && std::chrono::steady_clock::now() < end) {
+    const std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    job();
+  }
+  if (full_) jobs_.clear();
+  return !jobs_.empty();
+}
+
+void AtlasWarmer::survey() {
+  jobs_.clear();
+  std::set<Look> looks;
+  survey(Scene::root(), looks);
+  jobs_.push_back([this] { queueSmallPictures(); });
+  for (const auto& [size, bold, outline] : looks) {
+    if (size > kLargestCommonFont) continue;
+    queueText(kCommonCharacters, {.fontSize = size, .bold = bold, .wrap = false}, Vec2(0), outline);
+  }
+}
+
+void AtlasWarmer::survey(const GameObject& object, std::set<Look>& looks) {
+  for (const auto& component : object.components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+      jobs_.push_back([this, sprite = image->sprite] { warm(sprite); });
+    } else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && object.rectIfAny()) {
+      queueText(text->text(), text->style, object.rectIfAny()->size(), text->outlineWidth);
+      looks.emplace(text->style.fontSize, text->style.bold, text->outlineWidth);
+    }
+  }
+  for (const auto& child : object.children()) survey(*child, looks);
+}
+
+// Of an animation only the first frame, which is the one that lists show.
+void AtlasWarmer::queueSmallPictures() {
+  const fs::path art = Sprite().file().parent_path();
+  std::error_code unreadable;
+  for (const auto& entry : fs::recursive_directory_iterator(art, unreadable)) {
+    if (entry.path().extension() != ".svg") continue;
+    jobs_.push_front([this, art, file = entry.path()] {
+      if (file.stem() != "0" && fs::exists(file.parent_path() / "0.svg")) return;
+      const Sprite* sprite = Sprite::find(file.lexically_relative(art).replace_extension().generic_string());
+      if (!sprite) return;
+      const Vec2 pixels = sprite->size * sprite->density;
+      if (pixels.x * pixels.y <= kSmallPicturePixels) warm(sprite);
+    });
+  }
+}
+
+void AtlasWarmer::queueText(std::string text, const TextStyle& style, Vec2 box, float outline) {
+  if (text.empty()) return;
+  jobs_.push_back([this, text = std::move(text), style, box, outline] {
+    TextLayout layout;
+    layOutText(text, style, box, layout);
+    const auto queueGlyph = [this](const PlacedCharacter& character, float width) {
+      const GlyphKey key = glyphKeyOf(character, surveyedFor_->pixelsPerUnit, width);
+      jobs_.push_front([this, key] { noteRoom(atlas_.glyph(key).region); });
+    };
+    // Fills and outlines apart, since the font is slow to change between them.
+    std::erase_if(layout.characters, [](const PlacedCharacter& character) { return character.sprite; });
+    for (const PlacedCharacter& character : layout.characters) queueGlyph(character, 0);
+    if (outline <= 0) return;
+    for (const PlacedCharacter& character : layout.characters) queueGlyph(character, outline);
+  });
+}
+
+void AtlasWarmer::warm(const Sprite* sprite) { noteRoom(atlas_.sprite(sprite, false)); }
+
+void AtlasWarmer::noteRoom(const Atlas::Region& region) { full_ = region.page >= kPagesToFill; }
+
+}  // namespace quarvel

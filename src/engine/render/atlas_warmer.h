@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/render/atlas.h"
+#include "engine/text/layout.h"
+
+namespace quarvel {
+
+class GameObject;
+class Sprite;
+
+// Fills the atlas ahead of need, a little each frame, so that a window's first opening finds its pictures and letters
+// there: those of the scene's interface, hidden parts included, then the small pictures of the art folder, then the
+// common characters in each style of ordinary size. It stops for good when the atlas has no more room to spare.
+class AtlasWarmer {
+ public:
+  static constexpr std::chrono::milliseconds kTimeEachFrame{2};
+
+  explicit AtlasWarmer(Atlas& atlas) : atlas_(atlas) {}
+
+  // Between frames, for a picture of that many pixels. It finishes the picture or letter that it has begun, so it may
+  // overrun. True while there is more to do.
+  bool work(Vec2 pictureSize);
+
+ private:
+  // When any of these changes, the scene is surveyed again.
+  struct Conditions {
+    float pixelsPerUnit;
+    Script script;
+    size_t canvases;
+    bool operator==(const Conditions&) const = default;
+  };
+  using Look = std::tuple<float, bool, float>;  // Font size, boldness and outline width.
+
+  void survey();
+  void survey(const GameObject& object, std::set<Look>& looks);
+  void queueSmallPictures();
+  void queueText(std::string text, const TextStyle& style, Vec2 box, float outline);
+  void warm(const Sprite* sprite);
+  void noteRoom(const Atlas::Region& region);
+
+  Atlas& atlas_;
+  std::optional<Conditions> surveyedFor_;
+  std::deque<std::function<void()>> jobs_;  // They hold copies: the scene may change before their turn.
+  bool full_ = false;
+};
+
+}  // namespace quarvel

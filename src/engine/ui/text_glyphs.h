@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/text/layout.h"
+
+namespace quarvel {
+
+// The glyph that draws a character at that many picture pixels to a canvas unit: its fill, or with an `outline` above
+// 0 (in canvas units) its outline.
+GlyphKey glyphKeyOf(const PlacedCharacter& character, float pixelsPerUnit, float outline);
+
+}  // namespace quarvel

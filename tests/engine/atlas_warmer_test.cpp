@@ -1,0 +1,64 @@
+#include "engine/render/atlas_warmer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace quarvel {
+namespace {
+
+struct CountingBackend : RenderBackend {
+  Bitmap rasterise(const Sprite&, int, int) override { return {side, side}; }
+  void upload(int page, int, int, const Bitmap&) override {
+    ++uploads;
+    pages = std::max(pages, page + 1);
+  }
+  void draw(const DrawList&) override {}
+
+  int side = 4;  // Of every picture.
+  int uploads = 0;
+  int pages = 0;
+};
+
+class AtlasWarmerTest : public testing::Test {
+ protected:
+  void warm() {
+    while (warmer.work(Screen::deviceSize())) {
+    }
+  }
+
+  CountingBackend backend;
+  Renderer renderer{backend};
+  AtlasWarmer warmer{renderer.atlas()};
+};
+
+TEST_F(AtlasWarmerTest, AHiddenWindowOpensWithNothingLeftToRasterise) {
+  GameObject& window = Scene::root().addChild("window");
+  window.add<Canvas>();
+  window.addChild("icon").add<Image>(Sprite::get("ui/well")).rect().stretch(0, 0, 0, 0);
+  Text& text = window.addChild("title").add<Text>("記録");
+  text.rect().stretch(0, 0, 0, 0);
+  text.outlineWidth = 2;
+  window.setActive(false);
+  warm();
+
+  backend.uploads = 0;
+  window.setActive(true);
+  text.setText("記録 42");
+  EXPECT_FALSE(renderer.build(Screen::deviceSize()).vertices.empty());
+  EXPECT_EQ(backend.uploads, 0);
+}
+
+TEST_F(AtlasWarmerTest, StopsBeforeTheAtlasIsCrowded) {
+  backend.side = 1000;
+  warm();
+  EXPECT_EQ(backend.pages, 3);
+}
+
+}  // namespace
+}  // namespace quarvel
