@@ -89,7 +89,8 @@ class Display : public RenderBackend {
   int pages_ = 0;
 };
 
-// The slowest frame of a window's first opening, once the atlas has been warmed; and what the warming took at the title.
+// The slowest frame of a window's first opening, once the atlas has been warmed; and what the warming took at the
+// title.
 Figures openWindow(Driver& driver, const char* language, const Opening& opening) {
   driver.run(fmt::format("device language {}\nreach 300", language));
   driver.scene();
@@ -117,7 +118,10 @@ Figures openWindow(Driver& driver, const char* language, const Opening& opening)
     times.push_back(call + display.frame());
   }
   for (int frame = 0; frame < kOpeningFrames; ++frame) times.push_back(display.frame());
-  return {{"worst_frame_ms", quantile(times, 1)}, {"warming_frames", std::ssize(warming)}, {"warming_worst_ms", quantile(warming, 1)}, {"pages", display.pages()}};
+  return {{"worst_frame_ms", quantile(times, 1)},
+          {"warming_frames", std::ssize(warming)},
+          {"warming_worst_ms", quantile(warming, 1)},
+          {"pages", display.pages()}};
 }
 
 Figures summary(const std::vector<double>& times) {

@@ -52,7 +52,8 @@ GlyphKey glyphKeyOf(const PlacedCharacter& character, float pixelsPerUnit, float
   pixels = std::round(std::clamp(pixels < kOversampledBelow ? pixels * 2 : pixels, 4.0f, kLargestGlyph));
   const float unitsPerPixel = character.fontSize / pixels;
   const float outlinePixels = outline > 0 ? std::clamp(std::round(outline / unitsPerPixel), 1.0f, 32.0f) : 0;
-  return {character.character, Fonts::script(), character.bold, static_cast<uint16_t>(pixels), static_cast<uint8_t>(outlinePixels)};
+  return {character.character, Fonts::script(), character.bold, static_cast<uint16_t>(pixels),
+          static_cast<uint8_t>(outlinePixels)};
 }
 
 Text::Text(std::string text, TextStyle textStyle, Color tint) : style(textStyle), text_(std::move(text)) {
