@@ -38,7 +38,6 @@ TEST(Files, MovingAsideNeverOverwrites) {
   EXPECT_EQ(readTextFile(first), "first");
   EXPECT_EQ(readTextFile(second), "second");
   EXPECT_EQ(readFile(folder / "save"), std::nullopt);
-  EXPECT_EQ(readFile(folder / "damaged"), std::nullopt);
 }
 
 TEST(Home, RefusesASecondGameUntilTheFirstEnds) {

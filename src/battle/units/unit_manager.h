@@ -189,6 +189,9 @@ class MyManager : public Component {
 
   GameObject* myObjLayer = nullptr;
   float startDelay = 0.26f;
+  // The stored units have come back in this run. The record keeps them until the next store, so that a quit before
+  // that, which may skip the store, does not lose them.
+  bool unitsRestored_ = false;
   int tempBestFloor = 0;
 
   int 勇者スキルの勇者出現可能数 = 0;
