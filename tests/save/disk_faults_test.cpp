@@ -34,6 +34,12 @@ std::map<std::string, std::string> injection(const fs::path& home, const fs::pat
   return {{"FAULTS_ROOT", home}, {"FAULTS_SKIP", home / "services"}, {"FAULTS_STATE", counts}};
 }
 
+// The message names what went wrong: a full disk is only called full when it is.
+void expectToldOf(const std::string& message, int error) {
+  if (message.find("could not be read") != std::string::npos) return;
+  EXPECT_THAT(message, testing::HasSubstr(error == ENOSPC ? "not enough free storage" : "reported an error"));
+}
+
 class DiskFaultTest : public testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() {
@@ -97,12 +103,14 @@ TEST_P(DiskFaultTest, EveryFailingCallLeavesAWholeSaveAndIsToldOf) {
             ++behind;
             EXPECT_NE(faulty.states.at(2).at("storage_message"), "")
                 << "the newest progress was not saved, and nothing said so";
+            expectToldOf(faulty.states.at(2).at("storage_message"), error);
           }
         } else {
           // The start was refused, or a message stopped it: in the window, or before it on standard error.
           ++stopped;
           const bool shown = !faulty.states.empty() && faulty.states.at(0).at("storage_message") != "";
           EXPECT_TRUE(shown || !faulty.errors.empty());
+          if (shown) expectToldOf(faulty.states.at(0).at("storage_message"), error);
         }
       }
     }
