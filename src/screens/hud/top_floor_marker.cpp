@@ -44,7 +44,7 @@ void openClosingMessage() {
 void TopFloorLogo::OnMyTopFloor() {
   if (isOnMyTopFloor || !hasReachedTop()) return;
   isOnMyTopFloor = true;
-  if (!L::IsContry(kJapanese)) sr->setSprite(engSP);
+  if (L::gcountryNum >= 0 && L::gcountryNum < kLanguageCount) sr->setSprite(languageSP[L::gcountryNum]);
   object().setPosition({object().position().x, kFloorHeight * (EnemyFloorManager::ZissouFloorIndex + 2) - 20});
   sr->setEnabled(true);
   sr->color = Color::grey(1, 0);
