@@ -36,9 +36,19 @@ std::string line(std::string_view key, std::string_view first = {}, std::string_
   return '\n' + QORStr::Rep(QORStr::Rep(L::g_item(key), "[0]", first), "[1]", second);
 }
 
+// Numbers in the language's decimal sign. A float counts as its first 7 digits, so its type must stay.
+template <class T>
+std::string fixed(T number, int decimals) {
+  return L::decimal(formatFixed(number, decimals));
+}
+template <class T>
+std::string general(T number) {
+  return L::decimal(formatNumber(number));
+}
+
 template <class T>
 std::string percent(T share, int decimals) {
-  return formatFixed(share * 100, decimals);
+  return fixed(share * 100, decimals);
 }
 
 // What a factor adds.
@@ -53,14 +63,14 @@ Details detailsOf(const SkillData& skill, int plusLv) {
   const auto p1d = [&] { return skill.GetParameter1Double(plusLv); };
   const auto p1f = [&] { return skill.GetParameter1Float(plusLv); };
   const auto count = [&] { return std::to_string(skill.GetParameter2Int(plusLv)); };
-  const auto share = [&] { return formatNumber(skill.GetParameter3Double(plusLv) * 100); };
+  const auto share = [&] { return general(skill.GetParameter3Double(plusLv) * 100); };
   const auto strike = [&](int decimals, double factor) {
-    return Details{{percent(p1f(), decimals), formatNumber(factor * 100)}, line(攻撃力_攻撃力x0Per, "[N2]")};
+    return Details{{percent(p1f(), decimals), general(factor * 100)}, line(攻撃力_攻撃力x0Per, "[N2]")};
   };
   const auto fieldAttack = [&](std::string_view damageKey) {
-    return Details{{formatFixed(p1f(), 2), percent(skill.GetParameter2Double(plusLv), 1),
-                    percent(skill.GetParameter3Float(plusLv), 1)},
-                   line(damageKey, "[N2]") + line(連続攻撃確率_0Per, "[N3]") + line(クールタイム_0s, "[N1]")};
+    return Details{
+        {fixed(p1f(), 2), percent(skill.GetParameter2Double(plusLv), 1), percent(skill.GetParameter3Float(plusLv), 1)},
+        line(damageKey, "[N2]") + line(連続攻撃確率_0Per, "[N3]") + line(クールタイム_0s, "[N1]")};
   };
 
   if (const auto item = SkillData::IsSkillNameItem系(skill.skillName)) return {{itemName(*item), gain(p1d(), 2)}};
@@ -95,7 +105,7 @@ Details detailsOf(const SkillData& skill, int plusLv) {
       return {{percent(1 - p1d(), 2)}};
     case 天使の加護＿＿: {
       const float sureLives = std::floor(p1f());
-      return {{formatFixed(sureLives, 0), percent(p1f() - sureLives, 0)}};
+      return {{fixed(sureLives, 0), percent(p1f() - sureLives, 0)}};
     }
     case ヘイスト＿＿＿:
       return {{gain(p1f(), 2), gain(skill.GetParameter2Float(plusLv), 2)},
@@ -111,7 +121,7 @@ Details detailsOf(const SkillData& skill, int plusLv) {
     case 神速＿＿＿＿＿:
       return strike(1, SkillData::白銀の騎士_神速＿＿＿＿＿攻撃力倍率);
     case 光の剣＿＿＿＿:
-      return {{formatFixed(p1f(), 3), count(), share()},
+      return {{fixed(p1f(), 3), count(), share()},
               line(クールタイム_0s, "[N1]") + line(攻撃力_攻撃力x0Per, "[N3]") + line(チャージ数_0, "[N2]")};
     case 剣聖の一撃＿＿:
       return {{percent(p1d(), 1), percent(skill.GetParameter2Double(plusLv), 1)},
@@ -122,9 +132,9 @@ Details detailsOf(const SkillData& skill, int plusLv) {
     case 蘇生＿＿＿＿＿:
     case 試作エリクサ＿:
     case 禁呪複製＿＿＿:
-      return {{formatFixed(p1f(), 2)}, line(kSlowerWhenHeldBack) + line(クールタイム_0s, "[N1]")};
+      return {{fixed(p1f(), 2)}, line(kSlowerWhenHeldBack) + line(クールタイム_0s, "[N1]")};
     case エキスラヒール:
-      return {{formatFixed(p1f(), 2)}, line(クールタイム_0s, "[N1]")};
+      return {{fixed(p1f(), 2)}, line(クールタイム_0s, "[N1]")};
     case ファイアボール:
     case メテオ＿＿＿＿:
     case 雷＿＿＿＿＿＿:
@@ -157,7 +167,7 @@ std::string typeBlock(SolSkillType type) {
       {"アイテム強化スキル", "兵士を開放すると発動します。"},
   };
   const Keys& keys = kByType[static_cast<int>(type)];
-  return fmt::format("<size=80%>\n\n{} : {}{}</size>", L::g("スキルタイプ"), L::g(keys.name),
+  return fmt::format("<size=80%>\n\n{}{}</size>", L::labelled(L::g("スキルタイプ"), L::g(keys.name)),
                      keys.note.empty() ? "" : '\n' + L::g(keys.note));
 }
 
