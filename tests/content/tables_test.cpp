@@ -13,6 +13,7 @@
 #include "foundation/ids.h"
 #include "foundation/localisation.h"
 #include "foundation/table_file.h"
+#include "skills/effects/bursts.h"
 #include "support/economy_fixture.h"
 
 namespace quarvel {
@@ -237,6 +238,43 @@ TEST(ItemGateTable, ARowThatTheGatesCouldNotUseIsRefused) {
     const TableFile table = TableFile::parse(header + rows, "gates");
     EXPECT_THAT([&] { ChestGates::readPlainGates(table); },
                 testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
+  }
+}
+
+// The two bursts as the code held them before they became a table, which must read back bit for bit.
+TEST(BurstTable, HoldsTheStylesThatTheCodeHeld) {
+  using Style = FloorBurst::Style;
+  const std::pair<std::string_view, Style> before[] = {
+      {"dragon_burst", {{1, 0.74f, 0.42f}, 1, 0.56f, 7, 0.25, 2, 0.8f}},
+      {"flash_burst", {{1, 0.76f, 0.44f}, 0.7f, 0.48f, 6, 0.5, 3, 0.4f}},
+  };
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  for (const auto& [name, old] : before) {
+    SCOPED_TRACE(name);
+    const Style& style = FloorBurst::styleOf(name);
+    for (std::size_t i = 0; i < old.alphas.size(); ++i) EXPECT_EQ(bits(style.alphas[i]), bits(old.alphas[i]));
+    EXPECT_EQ(bits(style.growthTime), bits(old.growthTime));
+    EXPECT_EQ(bits(style.timeMax), bits(old.timeMax));
+    EXPECT_EQ(style.damageFrame, old.damageFrame);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(style.damageShare), std::bit_cast<std::uint64_t>(old.damageShare));
+    EXPECT_EQ(style.fadingFrames, old.fadingFrames);
+    EXPECT_EQ(bits(style.fadeFactor), bits(old.fadeFactor));
+  }
+  EXPECT_EQ(FloorBurst::readStyles(TableFile::asset("tables/bursts.tsv")).size(), std::size(before));
+}
+
+TEST(BurstTable, ARowThatABurstCouldNotUseIsRefused) {
+  const std::string header = "burst\talphas\tgrowthTime\ttimeMax\tdamageFrame\tdamageShare\tfadingFrames\tfadeFactor\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\t1,1,1\t1\t1\t1\t1\t1\t1\na\t1,1,1\t1\t1\t1\t1\t1\t1\n", "bursts:3: the burst has a row already"},
+      {"a\t1,1\t1\t1\t1\t1\t1\t1\n", "bursts:2: alphas must be three"},
+      {"a\t1,1,2\t1\t1\t1\t1\t1\t1\n", "bursts:2: alphas must be from 0 to 1"},
+      {"a\t1,1,1\t0\t1\t1\t1\t1\t1\n", "bursts:2: growthTime and timeMax"},
+      {"a\t1,1,1\t1\t1\t-1\t1\t1\t1\n", "bursts:2: damageFrame and fadingFrames"},
+  };
+  for (const auto& [rows, reason] : cases) {
+    const TableFile table = TableFile::parse(header + rows, "bursts");
+    EXPECT_THAT([&] { FloorBurst::readStyles(table); }, testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
   }
 }
 
