@@ -1,14 +1,12 @@
 #include "screens/rewards/login_calendar.h"
+#include "screens/widgets/window.h"
 
-#include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "economy/login_bonus.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localisation.h"
 #include "foundation/text_tools.h"
-#include "screens/touch_router.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {
@@ -121,9 +119,8 @@ void LoguinBonusPlusWindow::Open(int parentRenzoku, int renzoku, int buleItemLV)
   titleText->setText(fmt::format("{} ( {} )", L::g("デイリーボーナス"), dayLabel(renzoku)));
   setumeiText->setText(gainsText(*currentPanel_));
 
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { BUTTON_Close(); });
-  MainTuchCheck::AddNotTouchObj(object());
+  showWindow(
+      *this, [this] { BUTTON_Close(); }, FieldTouch::Blocked, OpenSound::None);
 
   if (renzoku < parentRenzoku) {
     resetPanels(parentRenzoku % kDays + 1);
@@ -173,11 +170,6 @@ void LoguinBonusPlusWindow::BUTTON_Setume() {
   help->SetWH(610, 530);
 }
 
-void LoguinBonusPlusWindow::BUTTON_Close() {
-  AudioSound::Sound_System_Ok();
-  object().setActive(false);
-  AndroidEscapeFunc::RemoveEscapeFunc(object());
-  MainTuchCheck::RemoveNotTouchObj(object());
-}
+void LoguinBonusPlusWindow::BUTTON_Close() { hideWindow(*this, FieldTouch::Blocked); }
 
 }  // namespace quarvel
