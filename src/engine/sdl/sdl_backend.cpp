@@ -5,10 +5,16 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/damage.h"
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
 
 namespace quarvel {
+namespace {
+
+constexpr int kReportFrames = 600;
+
+}  // namespace
 
 SdlBackend::SdlBackend(SDL_Window* window) : window_(window), sdl_(SDL_CreateRenderer(window, -1, 0)) {
   if (!sdl_) throw FatalError(fmt::format("cannot draw on the display: {}", SDL_GetError()));
@@ -38,8 +44,22 @@ void SdlBackend::present() {
   SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
   SDL_RenderClear(sdl_.get());
   SDL_RenderSetViewport(sdl_.get(), &box);
-  renderer_.render({box.w, box.h});
+  const DrawList& list = renderer_.build({box.w, box.h});
+  draw(list);
   SDL_RenderPresent(sdl_.get());
+  const int pixels = box.w * box.h;
+  report(pixels + filledPixels(list, {Vec2(0), Vec2(box.w, box.h)}), pixels);
+}
+
+void SdlBackend::report(double filled, int pixels) {
+  ++reportedFrames_;
+  if (filled > 0) ++drawnFrames_;
+  filledScreens_ += filled / pixels;
+  if (reportedFrames_ < kReportFrames) return;
+  logInfo(fmt::format("drawing: {} of {} frames drawn, {:.2f} screens filled a frame", drawnFrames_, reportedFrames_,
+                      filledScreens_ / reportedFrames_));
+  reportedFrames_ = drawnFrames_ = 0;
+  filledScreens_ = 0;
 }
 
 void SdlBackend::warmAtlas() {

@@ -30,12 +30,16 @@ class SdlBackend : public RenderBackend {
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
   SDL_Rect letterbox() const;
+  // Every few seconds, with --verbose: how much drawing the frames took.
+  void report(double filled, int pixels);
 
   SDL_Window* window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
   std::vector<Texture> pages_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};
+  int reportedFrames_ = 0, drawnFrames_ = 0;
+  double filledScreens_ = 0;
 };
 
 }  // namespace quarvel
