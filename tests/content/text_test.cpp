@@ -90,11 +90,16 @@ TEST(TextFixedPartsTest, FindsPlaceholdersTagsAndLineBreaks) {
 
 // Cells whose line break the layout makes anyway, so that they may keep or drop the one of the Japanese.
 const std::set<std::pair<std::string_view, std::string_view>> kFreeLineBreaks = {
-    {"封印した", "es"},       {"封印した", "fr"},
-    {"能力が大幅に", "es"},   {"能力が大幅に", "fr"},
-    {"一定時間、同時に召喚できる数が", "es"}, {"一定時間、同時に召喚できる数が", "fr"},
-    {"スキルダメージボーナス", "es"}, {"スキルダメージボーナス", "fr"},
-    {"スキルダメージボーナス省略", "es"}, {"スキルダメージボーナス省略", "fr"}};
+    {"封印した", "es"},
+    {"封印した", "fr"},
+    {"能力が大幅に", "es"},
+    {"能力が大幅に", "fr"},
+    {"一定時間、同時に召喚できる数が", "es"},
+    {"一定時間、同時に召喚できる数が", "fr"},
+    {"スキルダメージボーナス", "es"},
+    {"スキルダメージボーナス", "fr"},
+    {"スキルダメージボーナス省略", "es"},
+    {"スキルダメージボーナス省略", "fr"}};
 
 TEST_F(TextTest, EveryLanguageHasEveryTextWithTheFixedPartsOfTheJapanese) {
   for (const auto& [key, row] : texts) {
