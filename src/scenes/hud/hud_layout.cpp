@@ -47,7 +47,7 @@ GameObject* buildTabMark(ButtonW& tab) {
 MainBottomUIMana& buildBottomMenu(GameObject& hud) {
   GameObject& bar = hitArea(hud, "menu", acrossBottom(0, kBottomMenuHeight));
   image(bar, "ui/bottom_bar", fill(0, -4, 0, 0));
-  group(bar, "tabs", fill(4, 6, 4, 0));
+  group(bar, "tabs", fill(4, 6, 4, 6));
   auto& menu = bar.add<MainBottomUIMana>();
   menu.bottomButton1 = buildTab(menu, 0, "hero", &MainBottomUIMana::BUTTON_HeroWindow);
   menu.bottomButton2 = buildTab(menu, 1, "soldier", &MainBottomUIMana::BUTTON_SoldierWindow);

@@ -1,11 +1,10 @@
 #include "screens/skills/soldier_window.h"
+#include "screens/widgets/window.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
-#include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "battle/main_game.h"
 #include "battle/sprites/unit_sprites.h"
 #include "economy/upgrades/upgrades.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "foundation/localisation.h"
 #include "foundation/text_tools.h"
-#include "screens/touch_router.h"
 
 namespace quarvel {
 namespace {
@@ -61,18 +59,14 @@ std::string speedText(const dataMyPrame& stat) {
 
 void SoldierDetailWindow::Open(int id) {
   soldierID = id;
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { BUTTON_close(); });
-  MainTuchCheck::AddNotTouchObj(object());
+  showWindow(
+      *this, [this] { BUTTON_close(); }, FieldTouch::Blocked);
   draw();
-  AudioSound::Sound_System_Ok();
 }
 
 void SoldierDetailWindow::BUTTON_close() {
   soldierID = kClosed;
-  AudioSound::Sound_System_Ok();
-  MainTuchCheck::RemoveNotTouchObj(object());
-  object().setActive(false);
+  hideWindow(*this, FieldTouch::Blocked);
 }
 
 // Only redraws: the skill window that lies on top must keep the back key.
