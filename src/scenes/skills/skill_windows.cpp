@@ -129,6 +129,8 @@ SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
   skill.windowRtf = &frame.root;
   skill.closeBtn = &frame.addClose([&skill] { skill.Close(); });
   skill.hatenaBtn = &frame.addHelp(SolSkillDetailWindow::ActSetume);
+  // In result mode nothing dims the game, and a "?" hanging past the frame's corner would sit on the event buttons.
+  topLeft(6, -16, kRoundButton, kRoundButton).applyTo(skill.hatenaBtn->object().rect());
   skill.titleTxt = &frame.title;
   fill(104, 6, 60, 18).applyTo(frame.title.rect());
   skill.titleIco = &icon(*frame.title.object().parent(), "", topLeft(58, 8, 44, 44));
