@@ -33,7 +33,41 @@ UnitFrames unitFrames(std::string_view kind) {
 
 constexpr float kSideX = 158;
 
+// The tower's stone changes as it climbs: sandstone at the foot, then rose, blue-grey, lilac marble and, near the top,
+// slate. Only the masonry takes the tint; the walls keep theirs.
+class MasonryBand : public Component {
+ private:
+  struct Band {
+    int firstFloor;  // the floor number where the band starts
+    Color tint;
+  };
+  static constexpr Band kBands[] = {
+      {1, Color::white()},
+      {300, Color{1, 0.86f, 0.82f}},
+      {700, Color{0.8f, 0.87f, 0.97f}},
+      {1200, Color{0.88f, 0.82f, 1}},
+      {2000, Color{0.66f, 0.68f, 0.84f}},
+  };
+  static constexpr float kFloorHeight = 128;
+  static constexpr std::string_view kMasonry[] = {"battlement", "leftKabe", "rightKabe", "bottomKabe"};
+
+  void start() override {
+    const int floor = static_cast<int>(std::lround(object().localPosition().y / kFloorHeight)) + 1;
+    Color tint = Color::white();
+    for (const Band& band : kBands) {
+      if (floor >= band.firstFloor) tint = band.tint;
+    }
+    if (tint != Color::white()) {
+      for (std::string_view name : kMasonry) {
+        if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
+      }
+    }
+    setEnabled(false);
+  }
+};
+
 FloorMatome& buildFloor(GameObject& object) {
+  object.add<MasonryBand>();
   auto& floor = object.add<FloorMatome>();
   // The next floor hides the battlement, so only the top one shows.
   addPicture(object, "battlement", "floors/battlement", layer::kBattlement, {0, 114});
