@@ -9,6 +9,7 @@
 #include "app/startup/loading_picture.h"
 #include "app/system_data.h"
 #include "battle/main_game.h"
+#include "economy/items/chest_gates.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_table.h"
 #include "engine/lasting.h"
@@ -121,6 +122,7 @@ Task<> StaticSceneInitMana::loadSaves() {
   const std::vector<SaveV2DataExt*> records{&SaveDataOnCloud::mana().inst, &SaveDataNoCloud::mana().inst};
   co_await SaveDataMana::InitDataLoad(&lasting<PlayerIDMana>(), records);
   ItemDataMana::ItemDataInit();
+  ChestGates::plainGates();  // so that a faulty table stops the start, not the first chest
   _SaveDataVIroMana->Init();
   SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化();
   IsSaveDataComp = true;
