@@ -211,11 +211,15 @@ def encode_loop(mix, quality):
     for _ in range(SEAM_TRIES):
         data = encode(np.concatenate([start, mix[:RUN_ON]]), quality)
         whole = decode(data)
-        tries.append((seam_step(whole[: len(mix)]), len(tries), data))
+        tries.append((seam_step(whole[: len(mix)]), len(tries), data, whole))
         if tries[-1][0] <= 1:
             break
         start[:RUN_ON] -= (whole[:RUN_ON] - whole[len(mix) : len(mix) + RUN_ON]) * fade
-    return ogg.cut(min(tries)[2], len(mix))
+    *_, data, whole = min(tries)
+    stream = ogg.cut(data, len(mix))
+    if not np.array_equal(decode(stream), whole[: len(mix)]):
+        raise RuntimeError("the cut stream does not decode as the whole one began")
+    return stream
 
 
 def seam_step(mix):
