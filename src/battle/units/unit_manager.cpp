@@ -40,14 +40,14 @@ void forEachUnitInUse(Visit visit) {
 }  // namespace
 
 void MyManager::awake() {
-  inst = this;
+  publish(this);
   timeMy.fill(kFreshSpawnTimer);
   poolMyC.reserve(Max);
   myObjLayer = &object().addChild("MyUnitObjs");
 }
 
 void MyManager::onDestroy() {
-  inst = nullptr;
+  withdraw();
   poolMyC.clear();
 }
 
