@@ -137,7 +137,7 @@ void StaticSceneInitMana::startSystems() {
   _AudioBGM->InstInit(mediator);
   _AudioSound->InstInit(mediator);
   _InitInstMana->Init();
-  L::Init();
+  L::Init(SaveDataNoCloud::GetInst_ValChangeOF().SettingLange);
   AppSystemDataInit::Init(mediator);
   SaveDataOnCloud::mana().Save(DataSaveType::Slow);
 }
