@@ -25,7 +25,6 @@ namespace {
 
 using Counters = DataVIro81Wrapper;
 
-constexpr float kStartDelay = 0.26f;
 constexpr float kFreshSpawnTimer = 0.01f;
 
 // By index, since a visit may add a unit to the pool.

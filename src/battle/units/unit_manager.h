@@ -188,7 +188,8 @@ class MyManager : public Component, public Instance<MyManager> {
   static inline std::vector<int> delayMakeHeisi;
 
   GameObject* myObjLayer = nullptr;
-  float startDelay = 0.26f;
+  static constexpr float kStartDelay = 0.26f;  // seconds from the start of a battle until the saved units come back
+  float startDelay = kStartDelay;
   int tempBestFloor = 0;
 
   int 勇者スキルの勇者出現可能数 = 0;
