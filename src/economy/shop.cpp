@@ -106,7 +106,7 @@ ShopParame ShopParameMane::coinPack() const {
 
 ShopParame ShopParameMane::fairies(ShopParaType shopType) const {
   const BigDoubleQOR attack = mainC->parameMane->GetHeroLVStat().atk.getKakeru(6).plu(1000);
-  const std::string strength = fmt::format("\nHP : 1, {} : {}", L::g("攻撃力"), L::Tani(attack));
+  const std::string strength = "\n" + L::labelled("HP", "1") + ", " + L::labelled(L::g("攻撃力"), L::Tani(attack));
 
   if (shopType == 妖精LV1召喚) {
     const std::string seconds = formatNumber(MyManager::playerSkill_新妖精LV1_TimeMax);

@@ -36,9 +36,19 @@ std::string line(std::string_view key, std::string_view first = {}, std::string_
   return '\n' + QORStr::Rep(QORStr::Rep(L::g_item(key), "[0]", first), "[1]", second);
 }
 
+// Numbers in the language's decimal sign. A float counts as its first 7 digits, so its type must stay.
+template <class T>
+std::string fixed(T number, int decimals) {
+  return L::decimal(formatFixed(number, decimals));
+}
+template <class T>
+std::string general(T number) {
+  return L::decimal(formatNumber(number));
+}
+
 template <class T>
 std::string percent(T share, int decimals) {
-  return formatFixed(share * 100, decimals);
+  return fixed(share * 100, decimals);
 }
 
 // What a factor adds.
@@ -60,7 +70,7 @@ struct Leveled {
   float p2f() const { return skill.GetParameter2Float(plusLv); }
   float p3f() const { return skill.GetParameter3Float(plusLv); }
   std::string count() const { return std::to_string(skill.GetParameter2Int(plusLv)); }
-  std::string share() const { return formatNumber(skill.GetParameter3Double(plusLv) * 100); }
+  std::string share() const { return general(skill.GetParameter3Double(plusLv) * 100); }
 };
 
 using Format = Details (*)(const Leveled&);
@@ -68,13 +78,13 @@ using Format = Details (*)(const Leveled&);
 // A strike that deals a fixed multiple of the attack, with the chance in the first number.
 template <int decimals, const double& factor>
 Details strike(const Leveled& s) {
-  return {{percent(s.p1f(), decimals), formatNumber(factor * 100)}, line(攻撃力_攻撃力x0Per, "[N2]")};
+  return {{percent(s.p1f(), decimals), general(factor * 100)}, line(攻撃力_攻撃力x0Per, "[N2]")};
 }
 
 // A field attack: its cooldown, its damage and the chance of a chain.
 template <const std::string_view& damageKey>
 Details fieldAttack(const Leveled& s) {
-  return {{formatFixed(s.p1f(), 2), percent(s.p2d(), 1), percent(s.p3f(), 1)},
+  return {{fixed(s.p1f(), 2), percent(s.p2d(), 1), percent(s.p3f(), 1)},
           line(damageKey, "[N2]") + line(連続攻撃確率_0Per, "[N3]") + line(クールタイム_0s, "[N1]")};
 }
 
@@ -90,7 +100,7 @@ Details restD2(const Leveled& s) { return {{percent(1 - s.p1d(), 2)}}; }
 
 Details sureLives(const Leveled& s) {
   const float sure = std::floor(s.p1f());
-  return {{formatFixed(sure, 0), percent(s.p1f() - sure, 0)}};
+  return {{fixed(sure, 0), percent(s.p1f() - sure, 0)}};
 }
 
 Details haste(const Leveled& s) {
@@ -102,7 +112,7 @@ Details strikeD0(const Leveled& s) { return {{percent(s.p1d(), 0)}, line(攻撃�
 Details strikeD1(const Leveled& s) { return {{percent(s.p1d(), 1)}, line(攻撃力_攻撃力x0Per, "[N1]")}; }
 
 Details swordOfLight(const Leveled& s) {
-  return {{formatFixed(s.p1f(), 3), s.count(), s.share()},
+  return {{fixed(s.p1f(), 3), s.count(), s.share()},
           line(クールタイム_0s, "[N1]") + line(攻撃力_攻撃力x0Per, "[N3]") + line(チャージ数_0, "[N2]")};
 }
 
@@ -111,10 +121,10 @@ Details attackRange(const Leveled& s) {
 }
 
 Details heldBackSupport(const Leveled& s) {
-  return {{formatFixed(s.p1f(), 2)}, line(kSlowerWhenHeldBack) + line(クールタイム_0s, "[N1]")};
+  return {{fixed(s.p1f(), 2)}, line(kSlowerWhenHeldBack) + line(クールタイム_0s, "[N1]")};
 }
 
-Details support(const Leveled& s) { return {{formatFixed(s.p1f(), 2)}, line(クールタイム_0s, "[N1]")}; }
+Details support(const Leveled& s) { return {{fixed(s.p1f(), 2)}, line(クールタイム_0s, "[N1]")}; }
 
 Details summon(const Leveled& s) {
   return {{percent(s.p1f(), 2), s.count(), s.share()}, line(攻撃力_敵の残りHP0Per, "[N3]")};
@@ -194,7 +204,7 @@ std::string typeBlock(SolSkillType type) {
       {"アイテム強化スキル", "兵士を開放すると発動します。"},
   };
   const Keys& keys = kByType[static_cast<int>(type)];
-  return fmt::format("<size=80%>\n\n{} : {}{}</size>", L::g("スキルタイプ"), L::g(keys.name),
+  return fmt::format("<size=80%>\n\n{}{}</size>", L::labelled(L::g("スキルタイプ"), L::g(keys.name)),
                      keys.note.empty() ? "" : '\n' + L::g(keys.note));
 }
 

@@ -21,7 +21,7 @@ TEST_F(Treasure, AFirstRunFindsTheSwordTheArmourAndOneGoldChest) {
     climbTo(floor + 1);
     driver.run("wait-for-button 5 event.red_chest\npress event.red_chest\nwait 0.3");
     driver.run(
-        fmt::format("expect item_levels.{} == 1\nexpect-text {} 1LV", item, L::g(fmt::format("con{}name", item))));
+        fmt::format("expect item_levels.{} == 1\nexpect-text {} LV 1", item, L::g(fmt::format("con{}name", item))));
     driver.run("press item.close\nexpect-no-button event.red_chest");
   }
 

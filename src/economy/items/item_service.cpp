@@ -25,7 +25,8 @@ ItemParame bareItem(int itemID) { return {ItemFuncExtends::GetItemLV(itemID), It
 
 std::string potLine(int itemID, std::string_view label) {
   if (KakeraParameMane::GetPara1(itemID) <= 0) return {};
-  return fmt::format("{} +{}% ", label, formatFixed(KakeraParameMane::getPara48_49_50_tubo(itemID), 1));
+  return fmt::format("{} +{} ", label,
+                     L::percent(L::decimal(formatFixed(KakeraParameMane::getPara48_49_50_tubo(itemID), 1))));
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 }
 
 void Atlas::clear() {
+  ++clears_;
   shelves_.clear();
   pageHeights_.clear();
   white_.reset();

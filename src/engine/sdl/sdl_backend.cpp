@@ -5,10 +5,16 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/damage.h"
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
 
 namespace quarvel {
+namespace {
+
+constexpr int kReportFrames = 600;
+
+}  // namespace
 
 SdlBackend::SdlBackend(SDL_Window* window) : window_(window), sdl_(SDL_CreateRenderer(window, -1, 0)) {
   if (!sdl_) throw FatalError(fmt::format("cannot draw on the display: {}", SDL_GetError()));
@@ -33,13 +39,93 @@ Vec2 SdlBackend::toDevice(int x, int y) const {
 }
 
 void SdlBackend::present() {
+  SDL_Renderer* sdl = sdl_.get();
   const SDL_Rect box = letterbox();
-  SDL_RenderSetViewport(sdl_.get(), nullptr);
-  SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(sdl_.get());
-  SDL_RenderSetViewport(sdl_.get(), &box);
-  renderer_.render({box.w, box.h});
-  SDL_RenderPresent(sdl_.get());
+  const int pixels = box.w * box.h;
+  const DrawList& list = renderer_.build({box.w, box.h});
+  double filled = 0;
+  if (!keepPicture(box.w, box.h)) {
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderSetViewport(sdl, &box);
+    draw(list);
+    SDL_RenderPresent(sdl);
+    return report(pixels + filledPixels(list, {Vec2(0), Vec2(box.w, box.h)}), pixels);
+  }
+
+  if (std::exchange(atlasClears_, renderer_.atlas().clears()) != atlasClears_) damage_.invalidate();
+  const std::vector<Rect>& damaged = damage_.update(list, {box.w, box.h});
+  if (damaged.empty() && !exposed_) return report(0, pixels);
+  exposed_ = false;
+  if (!damaged.empty()) {
+    SDL_SetRenderTarget(sdl, picture_.get());
+    filled = drawWithin(list, damaged);
+    SDL_SetRenderTarget(sdl, nullptr);
+  }
+  SDL_RenderSetViewport(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  SDL_RenderCopy(sdl, picture_.get(), nullptr, &box);
+  SDL_RenderPresent(sdl);
+  report(filled + pixels, pixels);
+}
+
+bool SdlBackend::keepPicture(int width, int height) {
+  if (picture_ && width == pictureWidth_ && height == pictureHeight_) return true;
+  picture_.reset();
+  if (!SDL_RenderTargetSupported(sdl_.get())) return false;
+  picture_.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!picture_) return false;
+  SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  damage_.invalidate();
+  return true;
+}
+
+double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rects) {
+  SDL_Renderer* sdl = sdl_.get();
+  SDL_RenderSetViewport(sdl, nullptr);
+  double filled = 0;
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  for (const Rect& rect : rects) {
+    const SDL_Rect area{pixel(rect.min.x), pixel(rect.min.y), pixel(rect.width()), pixel(rect.height())};
+    SDL_RenderSetClipRect(sdl, &area);
+    SDL_SetRenderDrawColor(sdl, list.background.r, list.background.g, list.background.b, 255);
+    SDL_RenderFillRect(sdl, &area);
+    filled += area.w * area.h;
+    for (const DrawList::Batch& batch : list.batches) {
+      const Rect within = batch.clip.intersection(rect);
+      const int left = pixel(within.min.x), top = pixel(within.min.y);
+      const SDL_Rect clip{left, top, pixel(within.max.x) - left, pixel(within.max.y) - top};
+      if (SDL_RectEmpty(&clip)) continue;
+      within_.clear();
+      filled += trianglesWithin(list, batch, within, within_);
+      if (within_.empty()) continue;
+      SDL_RenderSetClipRect(sdl, &clip);
+      SDL_Texture* page = pages_[batch.page].get();
+      SDL_SetTextureBlendMode(page, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      const DrawList::Vertex& first = within_.front();
+      SDL_RenderGeometryRaw(sdl, page, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                            kStride, &first.uv.x, kStride, static_cast<int>(within_.size()), nullptr, 0, 0);
+    }
+  }
+  SDL_RenderSetClipRect(sdl, nullptr);
+  return filled;
+}
+
+void SdlBackend::report(double filled, int pixels) {
+  ++reportedFrames_;
+  if (filled > 0) ++drawnFrames_;
+  filledScreens_ += filled / pixels;
+  if (reportedFrames_ < kReportFrames) return;
+  logInfo(fmt::format("drawing: {} of {} frames drawn, {:.2f} screens filled a frame", drawnFrames_, reportedFrames_,
+                      filledScreens_ / reportedFrames_));
+  reportedFrames_ = drawnFrames_ = 0;
+  filledScreens_ = 0;
 }
 
 void SdlBackend::warmAtlas() {
@@ -62,6 +148,12 @@ std::optional<Bitmap> SdlBackend::capture() {
 void SdlBackend::dropTextures() {
   pages_.clear();
   renderer_.atlas().clear();
+  dropPicture();
+}
+
+void SdlBackend::dropPicture() {
+  picture_.reset();
+  exposed_ = true;
 }
 
 Bitmap SdlBackend::rasterise(const Sprite& sprite, int width, int height) {

@@ -1,14 +1,18 @@
 #include "scenes/battle/battle_scene.h"
 
+#include "battle/camera/game_camera.h"
 #include "battle/collision_passes.h"
 #include "battle/effects/drop_icon.h"
+#include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_manager.h"
+#include "battle/floors/floor_info.h"
 #include "battle/floors/floor_manager.h"
 #include "battle/main_game.h"
 #include "battle/main_loop.h"
 #include "battle/sprites/enemy_sprites.h"
 #include "battle/sprites/icons.h"
 #include "battle/units/unit_manager.h"
+#include "engine/frame_time.h"
 #include "foundation/ids.h"
 #include "scenes/battle/layers.h"
 #include "scenes/game_scene.h"
@@ -27,8 +31,9 @@ UnitFrames unitFrames(std::string_view kind) {
   return numbered<std::tuple_size_v<UnitFrames>>(fmt::format("units/{}", kind));
 }
 
+constexpr float kSideX = 158;
+
 FloorMatome& buildFloor(GameObject& object) {
-  constexpr float kSideX = 158;
   auto& floor = object.add<FloorMatome>();
   // The next floor hides the battlement, so only the top one shows.
   addPicture(object, "battlement", "floors/battlement", layer::kBattlement, {0, 114});
@@ -74,7 +79,42 @@ My& buildUnit(GameObject& object) {
   return unit;
 }
 
+// Enemies on the floors in view breathe: their pictures stretch and squash a little about their feet. It is drawing
+// only: the picture's height, which the rules read from its sprite, and its bounce, which moves it, stay as they are.
+class EnemyBreathing : public Component {
+ private:
+  static constexpr float kDepth = 0.035f;     // of the picture's height
+  static constexpr float kPeriod = 1.6f;      // seconds
+  static constexpr float kFloorHeight = 128;  // world units
+
+  void lateUpdate() override {
+    clock_ = std::fmod(clock_ + Time::deltaTime(), kPeriod * 64);
+    const auto& floors = FloorMana::FloorInfos;
+    const int first = std::max(0, static_cast<int>(GameCamera::CameraWorldMinY_Margin10Per / kFloorHeight) - 1);
+    const int last = std::min(static_cast<int>(floors.size()) - 1,
+                              static_cast<int>(GameCamera::CameraWorldMaxY_Margin10Per / kFloorHeight) + 1);
+    for (int floor = first; floor <= last; ++floor) {
+      const FloorInfo& info = floors[floor];
+      for (int slot = 0; slot < info.enemyTimes; ++slot) {
+        Enemy* enemy = info.occupant(slot);
+        if (!enemy || enemy->isStartAnime || enemy->isDead || !enemy->spriteRenderer) continue;
+        // Neighbours are out of step, so that a floor does not pulse as one.
+        const float phase = 2.4f * static_cast<float>(slot) + 0.7f * static_cast<float>(floor);
+        const float breath = std::sin(clock_ * 6.2831853f / kPeriod + phase);
+        GameObject& picture = enemy->spriteRenderer->object();
+        const float facing = picture.localScale().x < 0 ? -1.0f : 1.0f;
+        picture.setLocalScale({facing * (1 - 0.5f * kDepth * breath), 1 + kDepth * breath});
+      }
+    }
+  }
+
+  float clock_ = 0;
+};
+
 void buildTower(GameObject& object, MainGame& game) {
+  object.add<EnemyBreathing>();
+  // The first floor loses its right-hand side when the game starts; the tower keeps a pillar of its own there.
+  addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0});
   auto& floors = object.add<FloorMana>();
   floors.PFloor = {"floor", buildFloor};
   floors.floor1Sp = Sprite::get("floors/wall");

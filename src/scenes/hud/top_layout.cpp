@@ -23,7 +23,7 @@ constexpr float kBelowBar = kTopBarHeight + kGap;
 constexpr float kChipTop = 8;
 constexpr float kChipHeight = 64;
 constexpr Color kBandColor = Color::rgb(0x161D3F);
-constexpr Color kGlass = kNight.withAlpha(0.72f);  // panels that let the battle show through
+constexpr Color kGlass = kNight.withAlpha(0.9f);  // panels over the battle: dark enough to read over the bricks
 
 // A tap on it summons nobody.
 void keepTapsFromField(GameObject& hud, GameObject& widget) {
@@ -48,6 +48,14 @@ TakarabakoBounsButton* buildEventButton(GameObject& parent, const std::string& e
   views.btn = &button;
   views.back = button.image;
   views.ico = &icon(object, "events/" + event, centred(60, 60));
+  // A button comes in as a black silhouette; its rim stays lit meanwhile, so that it never reads as a hole.
+  const Image& back = *views.back;
+  Image& rim = icon(object, "ui/ring", fill());
+  rim.color = kGold;
+  showWhile(rim, [&back, &rim] {
+    rim.color.a = back.color.a;
+    return back.color.r < 0.5f && back.color.a > 0;
+  });
   views.bikkuri = &icon(object, "ui/badge", topRight(-2, -2, 30, 30));
   button.buttonTMP = &label(object, "count", acrossBottom(-4, 32), kHeading.outlined());
   button.buttonTMP->object().setActive(false);

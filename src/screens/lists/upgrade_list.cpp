@@ -39,7 +39,10 @@ std::string speedText(float speed) {
   for (auto digit = static_cast<int>(text.find('.')) - 3; digit > (speed < 0 ? 1 : 0); digit -= 3) {
     text.insert(digit, ",");
   }
-  return text;
+  // Now in the language's signs.
+  std::string shown;
+  for (const char c : text) shown += c == ',' ? L::g("桁区切り") : c == '.' ? L::g("小数点") : std::string(1, c);
+  return shown;
 }
 
 std::string UpgradeRow::gainText(std::string_view gain, bool differs) {

@@ -116,7 +116,8 @@ void LoguinBonusPlusWindow::Open(int parentRenzoku, int renzoku, int buleItemLV)
   Init(buleItemLV, renzoku / kDays);
   SetDay(renzoku);
   currentPanel_ = panelOneA[renzoku % kDays];
-  titleText->setText(fmt::format("{} ( {} )", L::g("デイリーボーナス"), dayLabel(renzoku)));
+  titleText->setText(
+      QORStr::Rep(QORStr::Rep(L::g("[0]（[1]）"), "[0]", L::g("デイリーボーナス")), "[1]", dayLabel(renzoku)));
   setumeiText->setText(gainsText(*currentPanel_));
 
   showWindow(

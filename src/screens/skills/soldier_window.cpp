@@ -19,11 +19,13 @@ namespace {
 
 // A factor of a stat as a percentage; nothing for one that does not raise it. Items' factors grow large, skills' stay
 // near 1.
-std::string itemFactor(double factor) { return factor > 1 ? " x " + L::Tani(std::floor(factor * 100)) + "%" : ""; }
+std::string itemFactor(double factor) {
+  return factor > 1 ? " x " + L::percent(L::Tani(std::floor(factor * 100))) : "";
+}
 
 template <class T>
 std::string skillFactor(T factor) {
-  return factor > 1 ? " x " + formatFixed(factor * 100, 1) + "%" : "";
+  return factor > 1 ? " x " + L::percent(L::decimal(formatFixed(factor * 100, 1))) : "";
 }
 
 // The value, and under it in small print how it comes about.
@@ -48,9 +50,9 @@ std::string attackText(const dataMyPrame& stat) {
 }
 
 std::string speedText(const dataMyPrame& stat) {
-  const std::string value = formatFixed(stat.speed / 100, 2);
+  const std::string value = L::decimal(formatFixed(stat.speed / 100, 2));
   const std::string factors = skillFactor(stat.speed_history2) + skillFactor(stat.speed_history3);
-  return factors.empty() ? value : explained(value, formatFixed(stat.speed_history1 / 100, 2) + factors);
+  return factors.empty() ? value : explained(value, L::decimal(formatFixed(stat.speed_history1 / 100, 2)) + factors);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void SelectOneWindow_HousyuKakutokuWindow::openTimeRankingRes(std::string_view t
 
 void SelectOneWindow_HousyuKakutokuWindow::Open() {
   WinActiveTrueAndEscape();
-  最上階見出しTxt->setText(L::gTMP("記録"));
+  最上階見出しTxt->setText(L::gTMP("記録_結果"));
   順位見出しTxt->setText(L::gTMP("順位"));
   ランク変更見出しTxt->setText(L::gTMP("リーグ"));
 }
