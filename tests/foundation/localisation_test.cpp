@@ -24,9 +24,8 @@ TEST_F(Localisation, TheStoredChoiceHoldsExceptOnAJapaneseDevice) {
   };
   for (const auto& [device, stored, expected] : cases) {
     platform::device().language = device;
-    SaveDataNoCloud::GetInst_ValChangeON().SettingLange = stored;
     L::gcountryNum = -1;
-    L::Init();
+    L::Init(stored);
     EXPECT_EQ(L::gcountryNum, expected);
   }
 }
