@@ -1,20 +1,19 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
 class Text;
 
 // The storage-full window. It works before the saves are read, and so speaks the device's language.
-class ErrorInfoPopWindow : public Component {
+class ErrorInfoPopWindow : public Component, public Instance<ErrorInfoPopWindow> {
  public:
-  static inline ErrorInfoPopWindow* inst = nullptr;
-
   Text* setumeiText = nullptr;  // the explanation
   GameObject* closeButton = nullptr;
 
-  void Init() { inst = this; }
+  void Init() { publish(this); }
   void DiskFullError();
   void close();
 };

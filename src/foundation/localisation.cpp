@@ -5,13 +5,11 @@
 #include <numeric>
 #include <unordered_map>
 
-#include "economy/items/item_service.h"
 #include "engine/log.h"
 #include "engine/text/fonts.h"
 #include "foundation/table_file.h"
 #include "platform/device.h"
 #include "platform/folders.h"
-#include "save/save_data.h"
 
 namespace quarvel {
 namespace {
@@ -82,11 +80,11 @@ const std::string& lookUp(std::string_view key, int language) {
 
 }  // namespace
 
-void L::Init() {
+void L::Init(std::optional<int> storedLanguage) {
   if (gcountryNum != -1) return;
   texts();  // A faulty table shall stop the start-up, not some later screen.
   const int device = GetCountryNum();
-  const int stored = SaveDataNoCloud::GetInst_ValChangeOF().SettingLange.value_or(-1);
+  const int stored = storedLanguage.value_or(-1);
   setLanguage(isLanguage(stored) && device != kJapanese ? stored : device);
 }
 
@@ -115,7 +113,7 @@ int L::GetCountryNum() {
 
 void L::chengLang(int n) {
   setLanguage(n);
-  KakeraParameMane::ChangeLang();
+  dropItemTextsOfLanguage();
 }
 
 std::string L::GetContryStr() { return std::string(kLanguages[orEnglish(gcountryNum)].serverCode); }

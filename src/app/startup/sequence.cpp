@@ -59,13 +59,13 @@ void writeBackup() {
 void InitInstMana::Init() {
   if (std::exchange(isInit, true)) return;
   QORLog::SystemOther("InitInstMana.Init()");
-  SeniLayerMana::inst = _SeniLayerMana;
+  SeniLayerMana::publish(_SeniLayerMana);
   _DebugMana->InitInst();
   _StaticMana.InitInst();
-  AllLoadingScreen::inst = allLoadingScreen;
-  SelectOneWindow_HousyuKakutokuWindow::inst = selectOneWindow_HousyuKakutokuWindow;
-  BottomMainListWindowMana::inst = _BottomMainListWindowMana;
-  MainGame::inst = _MainGame;
+  AllLoadingScreen::publish(allLoadingScreen);
+  SelectOneWindow_HousyuKakutokuWindow::publish(selectOneWindow_HousyuKakutokuWindow);
+  BottomMainListWindowMana::publish(_BottomMainListWindowMana);
+  MainGame::publish(_MainGame);
 }
 
 void StaticSceneInitMana::awake() {
@@ -137,7 +137,7 @@ void StaticSceneInitMana::startSystems() {
   _AudioBGM->InstInit(mediator);
   _AudioSound->InstInit(mediator);
   _InitInstMana->Init();
-  L::Init();
+  L::Init(SaveDataNoCloud::GetInst_ValChangeOF().SettingLange);
   AppSystemDataInit::Init(mediator);
   SaveDataOnCloud::mana().Save(DataSaveType::Slow);
 }

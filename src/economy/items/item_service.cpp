@@ -48,6 +48,8 @@ KakeraParameMane::Item KakeraParameMane::GetDataFromIndex(int listContentID) {
 
 void KakeraParameMane::ChangeLang() { lasting<ItemCache>().fill(nullptr); }
 
+void dropItemTextsOfLanguage() { KakeraParameMane::ChangeLang(); }
+
 double KakeraParameMane::GetPara1(int itemID) { return bareItem(itemID).getParaP1(); }
 double KakeraParameMane::GetPara2(int itemID) { return bareItem(itemID).getParaP2(); }
 double KakeraParameMane::GetPara1_LV(int itemID, int LV) { return bareItem(itemID).GetParaP1(LV, false); }
