@@ -52,6 +52,10 @@ int run(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& request) {
     return app.exit(request);
+  } catch (const CLI::ParseError& refusal) {
+    // One line, as for every other failure to start.
+    std::cerr << "quarvel: " << refusal.what() << " (--help lists the options)\n";
+    return 1;
   }
   setLogVerbose(verbose);
   quitOnHangUp();

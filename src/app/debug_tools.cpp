@@ -11,7 +11,7 @@
 namespace quarvel {
 
 void DebugMana::InitInst() {
-  inst = this;
+  publish(this);
   DebugCheckBox::Init();
   if (ShortcutButtonObj) std::exchange(ShortcutButtonObj, nullptr)->destroy();
   if (DamageAveTxt) std::exchange(DamageAveTxt, nullptr)->object().destroy();

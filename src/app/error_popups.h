@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -14,16 +15,15 @@ class ReadError;
 }
 
 // The storage window. It works before the saves are read, and so speaks the device's language.
-class ErrorInfoPopWindow : public Component {
+class ErrorInfoPopWindow : public Component, public Instance<ErrorInfoPopWindow> {
  public:
-  static inline ErrorInfoPopWindow* inst = nullptr;
   // The last text it showed in this run, for tests.
   static inline std::string lastShown;
 
   Text* setumeiText = nullptr;  // the explanation
   GameObject* closeButton = nullptr;
 
-  void Init() { inst = this; }
+  void Init() { publish(this); }
   void DiskFullError();
   // Opens the window with this text, or replaces the text of the open window.
   void show(const std::string& text);

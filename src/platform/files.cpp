@@ -167,8 +167,9 @@ std::optional<Content> readAll(const fs::path& file, std::size_t maxSize) {
 }  // namespace
 
 ReadError::ReadError(int error, const fs::path& file, const std::string& why)
-    : std::system_error(error, std::generic_category(), fmt::format("cannot read {}: {}", file.string(), why)),
-      file_(file) {}
+    : std::system_error(error, std::generic_category()),
+      file_(file),
+      message_(fmt::format("cannot read {}: {}", file.string(), why)) {}
 
 std::optional<Bytes> readFile(const fs::path& file, std::size_t maxSize) { return readAll<Bytes>(file, maxSize); }
 std::optional<std::string> readTextFile(const fs::path& file, std::size_t maxSize) {

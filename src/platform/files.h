@@ -21,9 +21,11 @@ class ReadError : public std::system_error {
  public:
   ReadError(int error, const std::filesystem::path& file, const std::string& why);
   const std::filesystem::path& file() const { return file_; }
+  const char* what() const noexcept override { return message_.c_str(); }
 
  private:
   std::filesystem::path file_;
+  std::string message_;
 };
 
 // Nothing when the file is missing. A read that fails is tried again a few times before it throws a ReadError.

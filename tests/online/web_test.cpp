@@ -94,6 +94,24 @@ TEST_F(WebTest, ResendsAreCountedOverTheWholeLifeOfAnEndpoint) {
   EXPECT_EQ(sent("Ranking2").size(), 3u);
 }
 
+TEST_F(WebTest, AnEndpointThatIsGoneNeitherResendsNorAnswers) {
+  goOnline();
+  forged["Ranking2"] = {503};
+  bool answered = false;
+  {
+    ReWWW endpoint(QORURL::url_Ranking2, 3);
+    endpoint.POST([&](const std::optional<WebReply>&) { answered = true; });
+    driver.wait(0.5);  // the first attempt has failed; the resend waits
+  }
+  {
+    ReWWW endpoint(QORURL::url_Ranking2, 3);
+    endpoint.POST([&](const std::optional<WebReply>&) { answered = true; });
+  }  // before the first attempt comes back
+  driver.wait(5);
+  EXPECT_EQ(sent("Ranking2").size(), 2u);
+  EXPECT_FALSE(answered);
+}
+
 TEST_F(WebTest, ThePlayerIdComesFromTheClockOrTheOldKey) {
   goOnline();
   // The driver's clock starts 474,624,000 seconds after 2012 began.

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
+#include "standins/database.h"
 #include "standins/services.h"
 #include "support/temporary_folder.h"
 
@@ -78,6 +79,15 @@ TEST_F(ServersTest, TheTimedBattleKeepsTheBestFloorOfADayAndLeague) {
   EXPECT_EQ(result("20833", "1").time("time"), 1'800'086'400);
   EXPECT_TRUE(result("20833", "0").contains("DataDelete"));
   EXPECT_TRUE(result("20834", "1").contains("DataDelete"));
+}
+
+TEST_F(ServersTest, ATimedBattleRowThatIsNoNumberDoesNotCount) {
+  Database(folder_ / "web.sqlite",
+           "CREATE TABLE battles (machine, day, league, floor, PRIMARY KEY (machine, day, league));")
+      .run("INSERT INTO battles VALUES ('6', 20833, 1, 'high'), ('7', 20833, 1, 3000000000)");
+  const WebReply reply = ask(QORURL::url_TiRaSendFl, {{"s_mid", "5"}, {"s_floor", "2"}, {"s_league", "1"}});
+  EXPECT_EQ(reply.integer("sendFloor"), 2);
+  EXPECT_EQ(reply.integer("GetRank"), reply.integer("GetSum"));
 }
 
 TEST_F(ServersTest, ADamagedDatabaseFailsOnlyWhatNeedsIt) {

@@ -35,8 +35,8 @@ class WindowTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def launch(self, *options, environment=ENVIRONMENT) -> subprocess.Popen:
-        command = [BUILD / "quarvel", "--home", self.home, *options]
+    def launch(self, *options, environment=ENVIRONMENT, home=None) -> subprocess.Popen:
+        command = [BUILD / "quarvel", "--home", self.home if home is None else home, *options]
         game = self.enterContext(subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True))
         self.addCleanup(game.kill)
         return game
@@ -106,7 +106,8 @@ class WindowTest(unittest.TestCase):
         self.assertIn("InitInstMana.Init()", log)
 
     def test_a_bad_start_gives_one_line(self):
-        self.assert_refused(self.launch("--nonsense"), "--nonsense")
+        self.assert_refused(self.launch("--nonsense"), "--nonsense", box=False)  # typed in a terminal
+        self.assert_refused(self.launch(home=""), "--home")
         blind = {key: value for key, value in ENVIRONMENT.items() if not key.endswith("DISPLAY")}
         self.assert_refused(self.launch(environment=blind), "display", box=False)
         self.assert_refused(self.launch(environment={**blind, "DISPLAY": ":4093"}), "display", box=False)

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Measures what needs the real process: its launch, its rest while minimised, and a rebuild. See docs/speed.md."""
+"""Measures what needs the real process: its launch, its window beside a bare SDL loop, its rest while minimised, and a
+rebuild. See docs/speed.md."""
 
 import argparse
 import contextlib
 import os
+import re
 import resource
 import statistics
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -17,11 +20,17 @@ RESTING_SECONDS = 10
 # Lines of the verbose log.
 FIRST_FRAME = "the first frame is shown"
 TITLE_READY = "the title takes a tap"
+DRAWING = re.compile(r"drawing: (\d+) of (\d+) frames drawn, ([\d.]+) screens filled a frame")
+# The size of the display that the window benchmark starts; the game's window is 720 x 1280 on it.
+DISPLAY_SIZE = "1440x1400x24"
+SETTLING_SECONDS = 5
 
 
 @contextlib.contextmanager
-def running_game(build: Path, home: str):
+def running_game(build: Path, home: str, display: str | None = None):
     environment = {**os.environ, "LC_ALL": "C.UTF-8", "SDL_AUDIODRIVER": "dummy"}
+    if display:
+        environment["DISPLAY"] = display
     command = [build / "quarvel", "--home", home, "--verbose"]
     with subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True) as game:
         try:
@@ -55,6 +64,91 @@ def launch(build: Path):
     for line, found in samples.items():
         wall, running, queueing = map(statistics.median, zip(*found[1:]))
         print(f"{line}: {wall:.2f} s; the main thread ran for {running:.2f} s and queued for {queueing:.2f} s")
+
+
+@contextlib.contextmanager
+def virtual_display():
+    """A display of its own, so that nothing else draws on it."""
+    read, write = os.pipe()
+    command = ["Xvfb", "-displayfd", str(write), "-screen", "0", DISPLAY_SIZE, "-nolisten", "tcp"]
+    with subprocess.Popen(command, pass_fds=[write], stderr=subprocess.DEVNULL) as server:
+        os.close(write)
+        with os.fdopen(read) as answer:
+            display = ":" + answer.readline().strip()
+        try:
+            yield display
+        finally:
+            server.terminate()
+
+
+def processor_seconds(pid: int) -> float:
+    """User and system time of all the threads of a process, the ended ones included."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def resident_mb(pid: int) -> float:
+    line = next(line for line in Path(f"/proc/{pid}/status").read_text().splitlines() if line.startswith("VmRSS:"))
+    return int(line.split()[1]) / 1024
+
+
+def make_save(build: Path, home: str, floor: int):
+    script = f"skip-to {floor}\nstart\nwait 5\nquit\n"
+    command = [build / "quarvel-drive", "--home", home, "--time", str(int(time.time())), "-"]
+    subprocess.run(command, input=script, text=True, stdout=subprocess.DEVNULL, check=True)
+
+
+def window(build: Path, seconds: float, rounds: int, only: str | None):
+    """The game's processor time and memory against a bare SDL loop's, on a display of their own, in one run."""
+    scenes = {"title": None, "floor 1": 1, "floor 300": 300}
+    results = {name: [] for name in scenes if only in (None, name)}
+    with virtual_display() as display:
+        for _ in range(rounds):
+            for name in results:
+                results[name].append(measure_window(build, display, seconds, scenes[name], name == "title"))
+    for name, found in results.items():
+        game, bare, ratio, drawn, screens, memory, bare_memory = map(statistics.median, zip(*found))
+        print(f"{name}: the game {game:.3f} processors, the bare loop {bare:.3f}, {ratio:.1f} times; "
+              f"{drawn:.0%} of frames drawn, {screens:.2f} screens filled a frame; "
+              f"{memory:.0f} MB resident against {bare_memory:.0f} MB")
+
+
+def measure_window(build: Path, display: str, seconds: float, floor: int | None, at_title: bool):
+    with tempfile.TemporaryDirectory() as home:
+        if floor and floor > 1:
+            make_save(build, home, floor)
+        with running_game(build, home, display) as game:
+            wait_for_line(game, TITLE_READY)
+            environment = {**os.environ, "DISPLAY": display}
+            found = subprocess.run(["xdotool", "search", "--name", "^Quarvel$"], env=environment, capture_output=True,
+                                   text=True, check=True).stdout.split()[0]
+            if not at_title:
+                subprocess.run(["xdotool", "mousemove", "--window", found, "360", "640", "click", "1"],
+                               env=environment, check=True)
+            reports = []
+
+            def read_reports():
+                for line in game.stderr:
+                    if match := DRAWING.search(line):
+                        reports.append(tuple(map(float, match.groups())))
+
+            threading.Thread(target=read_reports, daemon=True).start()
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found], env=environment,
+                                      capture_output=True, text=True, check=True).stdout
+            size = dict(line.split("=") for line in geometry.split())
+            bare_command = [build / "quarvel-bare-loop", size["WIDTH"], size["HEIGHT"]]
+            with subprocess.Popen(bare_command, env=environment) as bare:
+                time.sleep(SETTLING_SECONDS)
+                start = [processor_seconds(game.pid), processor_seconds(bare.pid)]
+                settled = len(reports)
+                time.sleep(seconds)
+                game_time, bare_time = (processor_seconds(p) - s for p, s in zip((game.pid, bare.pid), start))
+                memory, bare_memory = resident_mb(game.pid), resident_mb(bare.pid)
+                bare.terminate()
+            measured = reports[settled:] or reports[-1:] or [(0, 1, 0)]
+            drawn = sum(r[0] for r in measured) / sum(r[1] for r in measured)
+            screens = statistics.mean(r[2] for r in measured)
+    return (game_time / seconds, bare_time / seconds, game_time / bare_time, drawn, screens, memory, bare_memory)
 
 
 def minimised(build: Path):
@@ -93,9 +187,16 @@ def rebuild(build: Path):
 
 
 if __name__ == "__main__":
-    measurements = {function.__name__: function for function in (launch, minimised, rebuild)}
+    measurements = {function.__name__: function for function in (launch, window, minimised, rebuild)}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("measurement", choices=measurements)
     parser.add_argument("--build", type=Path, default=ROOT / "build")
+    parser.add_argument("--seconds", type=float, default=30, help="window: how long each scene is measured")
+    parser.add_argument("--rounds", type=int, default=3, help="window: how often, for the medians")
+    parser.add_argument("--only", choices=["title", "floor 1", "floor 300"], help="window: one scene")
     arguments = parser.parse_args()
-    measurements[arguments.measurement](arguments.build.resolve())
+    build = arguments.build.resolve()
+    if arguments.measurement == "window":
+        window(build, arguments.seconds, arguments.rounds, arguments.only)
+    else:
+        measurements[arguments.measurement](build)

@@ -108,7 +108,7 @@ void AudioBGMExt::SetVolume(int level) {
 
 void AudioBGM::InstInit(SaveDatMediatorExt& mediator) {
   AudioBGMExt::InstInit(mediator);
-  inst = this;
+  publish(this);
 }
 
 AudioSource* AudioBGM::play(const AudioClip* AudioBGM::*tune, bool resume) {

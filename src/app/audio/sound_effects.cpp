@@ -70,7 +70,7 @@ void AudioSoundExt::lateUpdate() {
 
 void AudioSound::InstInit(SaveDatMediatorExt& mediator) {
   AudioSoundExt::InstInit(mediator);
-  inst = this;
+  publish(this);
 }
 
 void AudioSound::play(int id, const AudioClip* AudioSound::*clip, float pitch, float volume) {

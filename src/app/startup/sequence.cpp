@@ -10,6 +10,7 @@
 #include "app/system_data.h"
 #include "battle/main_game.h"
 #include "battle/units/unit_table.h"
+#include "economy/items/chest_gates.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_table.h"
 #include "economy/ranking/rewards.h"
@@ -64,13 +65,13 @@ void writeBackup() {
 void InitInstMana::Init() {
   if (std::exchange(isInit, true)) return;
   QORLog::SystemOther("InitInstMana.Init()");
-  SeniLayerMana::inst = _SeniLayerMana;
+  SeniLayerMana::publish(_SeniLayerMana);
   _DebugMana->InitInst();
   _StaticMana.InitInst();
-  AllLoadingScreen::inst = allLoadingScreen;
-  SelectOneWindow_HousyuKakutokuWindow::inst = selectOneWindow_HousyuKakutokuWindow;
-  BottomMainListWindowMana::inst = _BottomMainListWindowMana;
-  MainGame::inst = _MainGame;
+  AllLoadingScreen::publish(allLoadingScreen);
+  SelectOneWindow_HousyuKakutokuWindow::publish(selectOneWindow_HousyuKakutokuWindow);
+  BottomMainListWindowMana::publish(_BottomMainListWindowMana);
+  MainGame::publish(_MainGame);
 }
 
 void StaticSceneInitMana::awake() {
@@ -145,6 +146,7 @@ Task<> StaticSceneInitMana::loadSaves() {
   const std::vector<SaveV2DataExt*> records{&SaveDataOnCloud::mana().inst, &SaveDataNoCloud::mana().inst};
   co_await SaveDataMana::InitDataLoad(&lasting<PlayerIDMana>(), records);
   ItemDataMana::ItemDataInit();
+  ChestGates::plainGates();  // so that a faulty table stops the start, not the first chest
   _SaveDataVIroMana->Init();
   SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化();
   IsSaveDataComp = true;
@@ -159,7 +161,7 @@ void StaticSceneInitMana::startSystems() {
   _AudioBGM->InstInit(mediator);
   _AudioSound->InstInit(mediator);
   _InitInstMana->Init();
-  L::Init();
+  L::Init(SaveDataNoCloud::GetInst_ValChangeOF().SettingLange);
   AppSystemDataInit::Init(mediator);
   SaveDataOnCloud::mana().Save(DataSaveType::Slow);
 }

@@ -57,7 +57,7 @@ bool isSkyChanging(float height) {
 }  // namespace
 
 void GameCamera::awake() {
-  inst = this;
+  publish(this);
   // While the camera still stands at the origin.
   camrraScriptExt->init();
 }

@@ -53,7 +53,7 @@ std::string TimeRankingMana::getLeaguStr() {
 }
 
 std::string TimeRankingMana::timeLimitText(RankingType type) {
-  return fmt::format("{}:{}{}", L::g("制限時間"), minutesOf(type), L::g("分"));
+  return L::labelled(L::g("制限時間"), fmt::format("{}{}", minutesOf(type), L::g("分")));
 }
 
 void TimeRankingMana::awake() {

@@ -15,7 +15,8 @@ class Atlas {
  public:
   struct Region {
     int page = 0;
-    Rect uv;  // `min` is the picture's top left corner.
+    Rect uv;      // `min` is the picture's top left corner.
+    Rect opaque;  // Within `uv`: where even filtered samples are wholly opaque. Often empty.
   };
   struct Glyph {
     Region region;
@@ -31,6 +32,8 @@ class Atlas {
   // Only between frames.
   void clear();
   void clearIfCrowded();
+  // How often it was emptied: regions given out before that may since show other pictures.
+  int clears() const { return clears_; }
 
  private:
   // A row of pictures of about one height.
@@ -47,6 +50,7 @@ class Atlas {
   std::optional<Region> white_;
   std::vector<std::optional<Region>> sprites_;  // Two to a sprite: in colour and in grey.
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  int clears_ = 0;
 };
 
 }  // namespace quarvel

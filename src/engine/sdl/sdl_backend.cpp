@@ -2,16 +2,39 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/log.h"
+#include "engine/render/damage.h"
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
 
 namespace quarvel {
+namespace {
+
+constexpr int kReportFrames = 600;
+
+// Mesa's software OpenGL copies its back buffer out when a frame is shown, and keeps it: there, and only there, the
+// next frame can start from the last one. A graphics card may hand out any of several buffers.
+bool drawsInSoftware(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  if (!name) return false;
+  const std::string_view renderer(name);
+  return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend(SDL_Window* window) : window_(window), sdl_(SDL_CreateRenderer(window, -1, 0)) {
   if (!sdl_) throw FatalError(fmt::format("cannot draw on the display: {}", SDL_GetError()));
+  keepsBackBuffer_ = drawsInSoftware(sdl_.get());
 }
 
 SDL_Rect SdlBackend::letterbox() const {
@@ -33,13 +56,116 @@ Vec2 SdlBackend::toDevice(int x, int y) const {
 }
 
 void SdlBackend::present() {
+  SDL_Renderer* sdl = sdl_.get();
   const SDL_Rect box = letterbox();
-  SDL_RenderSetViewport(sdl_.get(), nullptr);
-  SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(sdl_.get());
-  SDL_RenderSetViewport(sdl_.get(), &box);
-  renderer_.render({box.w, box.h});
-  SDL_RenderPresent(sdl_.get());
+  const int pixels = box.w * box.h;
+  const DrawList& list = renderer_.build({box.w, box.h});
+  if (!keepsBackBuffer_ && !keepPicture(box.w, box.h)) {
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderSetViewport(sdl, &box);
+    draw(list);
+    SDL_RenderPresent(sdl);
+    return report(pixels + filledPixels(list, {Vec2(0), Vec2(box.w, box.h)}), pixels);
+  }
+
+  if (keepsBackBuffer_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    if (std::exchange(pictureWidth_, width) != width || std::exchange(pictureHeight_, height) != height)
+      exposed_ = true;
+    if (exposed_) damage_.invalidate();
+  }
+  if (std::exchange(atlasClears_, renderer_.atlas().clears()) != atlasClears_) damage_.invalidate();
+  const std::vector<Rect>& damaged = damage_.update(list, {box.w, box.h});
+  if (damaged.empty() && !exposed_) return report(0, pixels);
+  double filled = 0;
+  if (keepsBackBuffer_) {
+    if (exposed_) {
+      SDL_RenderSetViewport(sdl, nullptr);
+      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+      SDL_RenderClear(sdl);
+    }
+    SDL_RenderSetViewport(sdl, &box);
+    filled = drawWithin(list, damaged);
+  } else {
+    if (!damaged.empty()) {
+      SDL_SetRenderTarget(sdl, picture_.get());
+      SDL_RenderSetViewport(sdl, nullptr);
+      filled = drawWithin(list, damaged);
+      SDL_SetRenderTarget(sdl, nullptr);
+    }
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, picture_.get(), nullptr, &box);
+    filled += pixels;
+  }
+  exposed_ = false;
+  SDL_RenderPresent(sdl);
+  report(filled, pixels);
+}
+
+bool SdlBackend::keepPicture(int width, int height) {
+  if (picture_ && width == pictureWidth_ && height == pictureHeight_) return true;
+  picture_.reset();
+  if (!SDL_RenderTargetSupported(sdl_.get())) return false;
+  picture_.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!picture_) return false;
+  SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  damage_.invalidate();
+  return true;
+}
+
+double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rects) {
+  SDL_Renderer* sdl = sdl_.get();
+  double filled = 0;
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  for (const Rect& rect : rects) {
+    const SDL_Rect area{pixel(rect.min.x), pixel(rect.min.y), pixel(rect.width()), pixel(rect.height())};
+    const bool covered = std::any_of(list.covers.begin(), list.covers.end(), [&](const DrawList::Cover& cover) {
+      return cover.rect.intersection(rect) == rect;
+    });
+    if (!covered) {
+      SDL_RenderSetClipRect(sdl, &area);
+      SDL_SetRenderDrawColor(sdl, list.background.r, list.background.g, list.background.b, 255);
+      SDL_RenderFillRect(sdl, &area);
+      filled += area.w * area.h;
+    }
+    for (const DrawList::Batch& batch : list.batches) {
+      const Rect within = batch.clip.intersection(rect);
+      const int left = pixel(within.min.x), top = pixel(within.min.y);
+      const SDL_Rect clip{left, top, pixel(within.max.x) - left, pixel(within.max.y) - top};
+      if (SDL_RectEmpty(&clip)) continue;
+      within_.clear();
+      filled += trianglesWithin(list, batch, within, within_);
+      if (within_.empty()) continue;
+      SDL_RenderSetClipRect(sdl, &clip);
+      SDL_Texture* page = pages_[batch.page].get();
+      SDL_SetTextureBlendMode(page, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      const DrawList::Vertex& first = within_.front();
+      SDL_RenderGeometryRaw(sdl, page, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                            kStride, &first.uv.x, kStride, static_cast<int>(within_.size()), nullptr, 0, 0);
+    }
+  }
+  SDL_RenderSetClipRect(sdl, nullptr);
+  return filled;
+}
+
+void SdlBackend::report(double filled, int pixels) {
+  ++reportedFrames_;
+  if (filled > 0) ++drawnFrames_;
+  filledScreens_ += filled / pixels;
+  if (reportedFrames_ < kReportFrames) return;
+  logInfo(fmt::format("drawing: {} of {} frames drawn, {:.2f} screens filled a frame", drawnFrames_, reportedFrames_,
+                      filledScreens_ / reportedFrames_));
+  reportedFrames_ = drawnFrames_ = 0;
+  filledScreens_ = 0;
 }
 
 void SdlBackend::warmAtlas() {
@@ -62,6 +188,12 @@ std::optional<Bitmap> SdlBackend::capture() {
 void SdlBackend::dropTextures() {
   pages_.clear();
   renderer_.atlas().clear();
+  dropPicture();
+}
+
+void SdlBackend::dropPicture() {
+  picture_.reset();
+  exposed_ = true;
 }
 
 Bitmap SdlBackend::rasterise(const Sprite& sprite, int width, int height) {

@@ -3,22 +3,28 @@
 #include <optional>
 
 #include "engine/render/atlas_warmer.h"
+#include "engine/render/damage.h"
 #include "engine/render/renderer.h"
 #include "engine/sdl/handles.h"
 
 namespace quarvel {
 
-// Draws the scene into a window, letterboxed, at the window's own pixel size.
+// Draws the scene into a window, letterboxed, at the window's own pixel size. The picture is kept, in the back buffer
+// or a texture, and each frame redraws only what changed in it; a frame that changes nothing is not shown again.
 class SdlBackend : public RenderBackend {
  public:
   explicit SdlBackend(SDL_Window* window);
 
   void present();
+  // The window must be shown again, though its picture has not changed.
+  void expose() { exposed_ = true; }
   // Between frames: rasterises a little of what has not been drawn yet.
   void warmAtlas();
   std::optional<Bitmap> capture();
   // After the graphics device was reset.
   void dropTextures();
+  // After the graphics device lost what was drawn into textures.
+  void dropPicture();
   // From a point of the window to device pixels.
   Vec2 toDevice(int x, int y) const;
 
@@ -30,12 +36,27 @@ class SdlBackend : public RenderBackend {
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
   SDL_Rect letterbox() const;
+  // The kept picture at that size: false when the device cannot draw into textures.
+  bool keepPicture(int width, int height);
+  // The parts of the list within the rectangles: the pixels that it filled.
+  double drawWithin(const DrawList& list, const std::vector<Rect>& rects);
+  // Every few seconds, with --verbose: how much drawing the frames took.
+  void report(double filled, int pixels);
 
   SDL_Window* window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
   std::vector<Texture> pages_;
+  Texture picture_;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  Damage damage_;
+  int atlasClears_ = 0;
+  bool exposed_ = true;
+  bool keepsBackBuffer_ = false;  // Else the picture is kept in `picture_`.
+  std::vector<DrawList::Vertex> within_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};
+  int reportedFrames_ = 0, drawnFrames_ = 0;
+  double filledScreens_ = 0;
 };
 
 }  // namespace quarvel

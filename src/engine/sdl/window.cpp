@@ -86,6 +86,8 @@ void Window::Internals::handle(const SDL_Event& event) {
       return handleWindow(event.window);
     case SDL_RENDER_DEVICE_RESET:
       return backend.dropTextures();
+    case SDL_RENDER_TARGETS_RESET:
+      return backend.dropPicture();
     case SDL_MOUSEMOTION:
       return Input::post({Kind::Move, backend.toDevice(event.motion.x, event.motion.y)});
     case SDL_MOUSEBUTTONDOWN:
@@ -120,7 +122,10 @@ void Window::Internals::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+      backend.expose();
       return setPaused(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+      return backend.expose();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Application::setFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);

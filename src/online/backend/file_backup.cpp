@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/tween.h"
+#include "engine/task.h"
 #include "foundation/actions.h"
 #include "foundation/log.h"
 #include "online/backend/backend_client.h"
@@ -45,11 +45,13 @@ struct Upload : std::enable_shared_from_this<Upload> {
     if (error.code != PlayFabErrorCode::EntityFileOperationPending || pendingRetries >= kPendingRetries) {
       return fail(error);
     }
-    const float pause = kPendingRetrySeconds * static_cast<float>(++pendingRetries);
-    delayedCall(pause, [upload = shared_from_this()] {
-      PlayFabQorAPI::AbortFileUploads(upload->title, upload->fileName, upload->then(&Upload::initiate),
-                                      upload->then(&Upload::fail));
-    });
+    spawn(abortAfter(shared_from_this(), kPendingRetrySeconds * static_cast<float>(++pendingRetries)));
+  }
+
+  static Task<> abortAfter(std::shared_ptr<Upload> upload, float pause) {
+    co_await seconds(pause);
+    PlayFabQorAPI::AbortFileUploads(upload->title, upload->fileName, upload->then(&Upload::initiate),
+                                    upload->then(&Upload::fail));
   }
 
   void put(const std::string& url) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "app/audio/sound_effects.h"
@@ -104,7 +105,21 @@ std::string restoreWarnings() {
                      L::g("必要な時以外は復元しな"), L::g("復元すると新ダン"));
 }
 
-std::string line(std::string_view label, const auto& value) { return fmt::format("{} : {}\n", label, value); }
+std::string line(std::string_view label, const auto& value) {
+  return L::labelled(label, fmt::format("{}", value)) + "\n";
+}
+
+// The backup's time is stored as "2027/1/15 8:0:11"; it is shown in the language's form. Text of another shape, from
+// an older or a foreign backup, is shown as it stands.
+std::string shownTime(const std::string& stored) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, end = 0;
+  const bool read =
+      std::sscanf(stored.c_str(), "%d/%d/%d %d:%d:%d%n", &year, &month, &day, &hour, &minute, &second, &end) == 6 &&
+      end == std::ssize(stored);
+  const bool valid = read && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour < 24 &&
+                     minute >= 0 && minute < 60 && second >= 0 && second < 60;
+  return valid ? L::dateTime(year, month, day, hour, minute, second) : stored;
+}
 
 std::string progressLines(const BackupSummary& save) {
   return line(L::g("ゲームのバージョン"), QORStr::Rep(save.versionText, ".", "")) +
@@ -119,7 +134,7 @@ std::string comparisonWith(const BackupSummary& backup) {
                              .playTime = DataVIro81Wrapper::playTimePlusSum(),
                              .bestFloor = DataVIro81Wrapper::bestFloorOrBestFloorSum()};
   return fmt::format("<size=87%>{}\n--- {} ---\n{}{}\n\n--- {} ---\n{}", restoreWarnings(),
-                     L::g("保存したバックアップ"), line(L::g("日時"), backup.time), progressLines(backup),
+                     L::g("保存したバックアップ"), line(L::g("日時"), shownTime(backup.time)), progressLines(backup),
                      L::g("現在の端末"), progressLines(device));
 }
 

@@ -75,7 +75,7 @@ Task<> checkAfterLogin() {
 }  // namespace
 
 void UNM_AppUpd_AppNew_Mess::awake() {
-  inst = this;
+  publish(this);
   spawn(*this, checkAfterAWhile());
   spawn(*this, checkAfterLogin());
 }

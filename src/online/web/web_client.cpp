@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween.h"
+#include "engine/while_alive.h"
 #include "foundation/actions.h"
 #include "foundation/debug_switches.h"
 #include "platform/files.h"
@@ -88,12 +89,13 @@ bool ReWWW::POST(ResultAction resFunc) {
 }
 
 void ReWWW::attempt() {
-  QORwww::POST([this](const WebReply& reply) { finish(reply); }, [this] { attemptFailed(); }, url_, SendDict);
+  QORwww::POST(whileAlive(*this, [this](const WebReply& reply) { finish(reply); }),
+               whileAlive(*this, [this] { attemptFailed(); }), url_, SendDict);
 }
 
 void ReWWW::attemptFailed() {
   if (errorTimes_ >= sikouTimeMax_) return finish(std::nullopt);
-  delayedCall(kFirstResendDelay + kResendDelayGrowth * errorTimes_++, [this] { attempt(); });
+  delayedCall(*this, kFirstResendDelay + kResendDelayGrowth * errorTimes_++, [this] { attempt(); });
 }
 
 void ReWWW::finish(const std::optional<WebReply>& reply) {

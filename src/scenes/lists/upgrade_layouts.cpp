@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "battle/main_game.h"
@@ -34,6 +35,11 @@ GameObject& details(GameObject& parent) {
   return group(parent, "details", fill(kRowTextLeft, kDetailTop, kRowTextRight, 9));
 }
 
+constexpr float kValueSize = 22;
+// How far a long value and its caption shrink together before the caption gives way, and the least gap between them.
+constexpr float kLeastShare = 0.8f;
+constexpr float kCaptionGap = 5;
+
 // One of up to four chips. Its three texts share a line: the gain of a preview comes first, then the value, and the
 // caption shows while there is room left.
 Stat statChip(GameObject& table, int index, const std::string& name, std::string_view iconSprite) {
@@ -41,13 +47,26 @@ Stat statChip(GameObject& table, int index, const std::string& name, std::string
   icon(chip, iconSprite, left(4, 25, 25));
   const Place line = fill(32, 2, 7, 2);
   const Stat stat{&label(chip, name + ".caption", line, kCaption.right()),
-                  &label(chip, name + ".value", line, Type{22}.bold().left()),
+                  &label(chip, name + ".value", line, Type{kValueSize}.bold().left()),
                   &label(chip, name + ".gain", line, Type{20}.bold().right())};
   beforeDrawing(chip, [stat] {
-    const float room = stat.value->rect().size().x - stat.value->contentSize().x - 4;
     const bool previews = !stat.gain->text().empty();
-    stat.value->setEnabled(!previews || stat.gain->contentSize().x < room);
-    stat.caption->setEnabled(!previews && stat.caption->contentSize().x < room);
+    // Widths at full size; a text's width goes with its size. A caption squeezed by the language's scale also moves
+    // towards the middle, as it is scaled about the middle of the line.
+    const float share = stat.value->style.fontSize / kValueSize;
+    const float value = stat.value->contentSize().x / share;
+    const float squeeze = stat.caption->object().localScale().x;
+    const float caption = stat.caption->contentSize().x / share * squeeze;
+    const float width = stat.value->rect().size().x;
+    const float captionEnd = width * (1 + squeeze) / 2;
+    const float fit = previews ? 1 : std::clamp((captionEnd - kCaptionGap) / (value + caption), kLeastShare, 1.0f);
+    if (fit != share) {
+      stat.value->style.fontSize = kValueSize * fit;
+      stat.caption->style.fontSize = kCaption.size * fit;
+    }
+    stat.value->setEnabled(!previews || stat.gain->contentSize().x < width - value * fit - 4);
+    // The tenth of a unit allows for the rounding of sizes.
+    stat.caption->setEnabled(!previews && (value + caption) * fit + kCaptionGap <= captionEnd + 0.1f);
   });
   return stat;
 }

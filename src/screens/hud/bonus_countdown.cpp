@@ -35,7 +35,7 @@ void BoxRedExtraUIMana::refresh() {
     return;
   }
   if (BoxRedExtraBonusMana::IsExtraBonusON()) show();
-  timeTxt->setText(formatFixed(std::max(left, 0.0f), 1) + QORStr::RT_Size(L::g("秒"), 80));
+  timeTxt->setText(L::decimal(formatFixed(std::max(left, 0.0f), 1)) + QORStr::RT_Size(L::g("秒"), 80));
 }
 
 void BoxRedExtraUIMana::show() {

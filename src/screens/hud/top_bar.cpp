@@ -62,7 +62,7 @@ void TopInfoUITextMana::SetHuinTimes(int times) {
   SetBestFloor(DataVIro81Wrapper::bestFloor_bfo0());
 }
 
-void TopInfoUIMana::awake() { inst = this; }
+void TopInfoUIMana::awake() { publish(this); }
 
 void TopInfoUIMana::start() {
   bestFloorSetumei_TMPText->setText(L::gTMP("最上階"));

@@ -67,7 +67,7 @@ void TutorialManager::tick() {
 void TutorialManager::welcome() {
   if (mode != Step::Welcome) {
     mode = Step::Welcome;
-    objText->setText(QORStr::Rep(L::gTMP("[0]へようこそ！"), "[0]", " " + L::gTMP("Quarvel") + " "));
+    objText->setText(QORStr::Rep(L::gTMP("[0]へようこそ！"), "[0]", L::gTMP("Quarvel")));
     objRT->setSizeDelta(kWelcomeSize);
     FirebaseMana::SendEventTutorialBegin();
   }

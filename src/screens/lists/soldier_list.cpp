@@ -50,7 +50,7 @@ BulkSteps bulkSteps(int level) {
 constexpr float kAttackCaptionScale[kLanguageCount] = {1, 0.98f, 1, 1, 1, 1, 1, 0.79f};
 constexpr float kSpeedCaptionScale[kLanguageCount] = {0.9f, 1, 0.9f, 0.9f, 0.9f, 0.85f, 0.785f, 0.895f};
 
-std::string secondsText(float seconds) { return formatFixed(seconds, 1) + QORStr::RT_Size(L::g("秒"), 90); }
+std::string secondsText(float seconds) { return L::decimal(formatFixed(seconds, 1)) + QORStr::RT_Size(L::g("秒"), 90); }
 
 void moveRight(GameObject& object, float distance) { object.setLocalX(object.localPosition().x + distance); }
 

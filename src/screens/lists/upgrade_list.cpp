@@ -39,7 +39,12 @@ std::string speedText(float speed) {
   for (auto digit = static_cast<int>(text.find('.')) - 3; digit > (speed < 0 ? 1 : 0); digit -= 3) {
     text.insert(digit, ",");
   }
-  return text;
+  // Now in the language's signs.
+  const std::string& group = L::g("桁区切り");
+  const std::string& point = L::g("小数点");
+  std::string shown;
+  for (const char c : text) shown += c == ',' ? group : c == '.' ? point : std::string(1, c);
+  return shown;
 }
 
 std::string UpgradeRow::gainText(std::string_view gain, bool differs) {

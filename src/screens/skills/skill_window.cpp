@@ -1,14 +1,13 @@
 #include "screens/skills/skill_window.h"
+#include "screens/widgets/window.h"
 
 #include <fmt/format.h>
 
 #include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "engine/ui/text.h"
 #include "foundation/localisation.h"
 #include "foundation/text_tools.h"
 #include "screens/skills/skill_icon.h"
-#include "screens/touch_router.h"
 #include "screens/widgets/button.h"
 #include "screens/windows/popup.h"
 
@@ -24,10 +23,8 @@ constexpr float kNamedAt = 0.9f;
 
 void SolSkillDetailWindow::OpenOnlyInfo(bool isOnlyInfo, int soldierID, int skillIndex) {
   skillData = &SolSkillDataMana::GetSolSkillData(soldierID, skillIndex);
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { Close(); });
-  MainTuchCheck::AddNotTouchObj(object());
-  AudioSound::Sound_System_Ok();
+  showWindow(
+      *this, [this] { Close(); }, FieldTouch::Blocked);
 
   settle();
   lvUpBtn->object().setActive(isOnlyInfo);
@@ -119,11 +116,7 @@ void SolSkillDetailWindow::OpenRandomGet() {
   }
 }
 
-void SolSkillDetailWindow::Close() {
-  AudioSound::Sound_System_Ok();
-  MainTuchCheck::RemoveNotTouchObj(object());
-  object().setActive(false);
-}
+void SolSkillDetailWindow::Close() { hideWindow(*this, FieldTouch::Blocked); }
 
 void SolSkillDetailWindow::ActSetume() {
   const std::string text = fmt::format(

@@ -1,0 +1,229 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/common.hpp>
+#include <tuple>
+
+namespace quarvel {
+namespace {
+
+// Damage is kept in tiles of this many pixels a side: finer would cost more rectangles, and so draw calls.
+constexpr int kTile = 16;
+constexpr size_t kMostRects = 12;
+
+Rect boundsOf(const DrawList::Vertex* corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (int i = 1; i < 3; ++i) {
+    bounds.min = glm::min(bounds.min, corners[i].position);
+    bounds.max = glm::max(bounds.max, corners[i].position);
+  }
+  return bounds;
+}
+
+float areaOf(const DrawList::Vertex* corners) {
+  const Vec2 a = corners[1].position - corners[0].position, b = corners[2].position - corners[0].position;
+  return std::abs(a.x * b.y - a.y * b.x) / 2;
+}
+
+// A triangle's share of the part of its bounds that `within` leaves.
+double shareWithin(const DrawList::Vertex* corners, const Rect& within) {
+  const Rect bounds = boundsOf(corners);
+  const Rect shown = bounds.intersection(within);
+  if (shown.empty()) return -1;
+  return static_cast<double>(areaOf(corners)) * (shown.width() * shown.height()) / (bounds.width() * bounds.height());
+}
+
+uint64_t mixed(uint64_t hash, uint64_t word) {
+  hash ^= word + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+  return hash * 0xff51afd7ed558ccd;
+}
+
+template <class T>
+uint64_t hashOf(uint64_t hash, const T& value) {
+  static_assert(sizeof(T) % 4 == 0);
+  const auto* bytes = reinterpret_cast<const char*>(&value);
+  for (size_t at = 0; at + 8 <= sizeof(T); at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes + at, 8);
+    hash = mixed(hash, word);
+  }
+  if constexpr (sizeof(T) % 8 != 0) {
+    uint32_t word = 0;
+    std::memcpy(&word, bytes + sizeof(T) - 4, 4);
+    hash = mixed(hash, word);
+  }
+  return hash;
+}
+
+}  // namespace
+
+double filledPixels(const DrawList& list, const Rect& area) {
+  double filled = 0;
+  for (const DrawList::Batch& batch : list.batches) {
+    const Rect within = batch.clip.intersection(area);
+    if (within.empty()) continue;
+    for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+      filled += std::max(0.0, shareWithin(&list.vertices[i], within));
+    }
+  }
+  return filled;
+}
+
+double trianglesWithin(const DrawList& list, const DrawList::Batch& batch, const Rect& area,
+                       std::vector<DrawList::Vertex>& out) {
+  const Rect within = batch.clip.intersection(area);
+  if (within.empty()) return 0;
+  double filled = 0;
+  for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+    const DrawList::Vertex* corners = &list.vertices[i];
+    const double share = shareWithin(corners, within);
+    if (share < 0) continue;
+    out.insert(out.end(), corners, corners + 3);
+    filled += share;
+  }
+  return filled;
+}
+
+const std::vector<Rect>& Damage::update(const DrawList& list, Vec2 pictureSize) {
+  collect(list);
+  rects_.clear();
+  const bool background = std::memcmp(&background_, &list.background, sizeof(Rgba)) != 0;
+  if (whole_ || pictureSize != size_ || background) {
+    whole_ = false;
+    size_ = pictureSize;
+    background_ = list.background;
+    columns_ = (static_cast<int>(pictureSize.x) + kTile - 1) / kTile;
+    rows_ = (static_cast<int>(pictureSize.y) + kTile - 1) / kTile;
+    rects_.push_back({Vec2(0), pictureSize});
+  } else {
+    tiles_.assign(static_cast<size_t>(columns_) * rows_, 0);
+    compare();
+    gather();
+    merge();
+  }
+  std::swap(last_, next_);
+  return rects_;
+}
+
+void Damage::collect(const DrawList& list) {
+  next_.clear();
+  for (const DrawList::Batch& batch : list.batches) {
+    uint64_t state = hashOf(uint64_t{batch.additive} + 1, batch.page);
+    state = hashOf(state, batch.clip);
+    for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+      const DrawList::Vertex* corners = &list.vertices[i];
+      uint64_t key = state;
+      for (int corner = 0; corner < 3; ++corner) key = hashOf(key, corners[corner]);
+      // A pixel more than the bounds keeps rounding on the safe side.
+      Rect bounds = boundsOf(corners);
+      bounds = {glm::floor(bounds.min) - 1.0f, glm::ceil(bounds.max) + 1.0f};
+      next_.push_back({key, bounds.intersection(batch.clip)});
+    }
+  }
+}
+
+// Pairs equal triangles of the two lists in the order in which they come, and damages what has no partner. A partner
+// that comes earlier than that of a triangle drawn before it has changed places with it, and is damaged too: the two
+// overlap only within its bounds.
+void Damage::compare() {
+  const size_t lastCount = last_.size(), nextCount = next_.size();
+  size_t prefix = 0;
+  while (prefix < lastCount && prefix < nextCount && last_[prefix].key == next_[prefix].key) ++prefix;
+  size_t suffix = 0;
+  while (suffix < lastCount - prefix && suffix < nextCount - prefix &&
+         last_[lastCount - 1 - suffix].key == next_[nextCount - 1 - suffix].key) {
+    ++suffix;
+  }
+  lastOrder_.clear();
+  nextOrder_.clear();
+  for (size_t i = prefix; i < lastCount - suffix; ++i) lastOrder_.emplace_back(last_[i].key, static_cast<int>(i));
+  for (size_t i = prefix; i < nextCount - suffix; ++i) nextOrder_.emplace_back(next_[i].key, static_cast<int>(i));
+  std::sort(lastOrder_.begin(), lastOrder_.end());
+  std::sort(nextOrder_.begin(), nextOrder_.end());
+
+  matches_.assign(lastCount, -1);
+  auto later = nextOrder_.begin();
+  for (const auto& [key, index] : lastOrder_) {
+    while (later != nextOrder_.end() && later->first < key) mark(next_[(later++)->second].bounds);
+    if (later != nextOrder_.end() && later->first == key) {
+      matches_[index] = (later++)->second;
+    } else {
+      mark(last_[index].bounds);
+    }
+  }
+  for (; later != nextOrder_.end(); ++later) mark(next_[later->second].bounds);
+
+  int latest = -1;
+  for (size_t i = prefix; i < lastCount - suffix; ++i) {
+    if (matches_[i] < 0) continue;
+    if (matches_[i] < latest) mark(last_[i].bounds);
+    latest = std::max(latest, matches_[i]);
+  }
+}
+
+void Damage::mark(const Rect& bounds) {
+  if (bounds.empty()) return;
+  const int left = std::max(0, static_cast<int>(bounds.min.x) / kTile);
+  const int top = std::max(0, static_cast<int>(bounds.min.y) / kTile);
+  const int right = std::min(columns_ - 1, static_cast<int>(bounds.max.x - 1) / kTile);
+  const int bottom = std::min(rows_ - 1, static_cast<int>(bounds.max.y - 1) / kTile);
+  for (int row = top; row <= bottom; ++row) {
+    uint8_t* tiles = &tiles_[static_cast<size_t>(row) * columns_];
+    std::fill(tiles + left, tiles + right + 1, 1);
+  }
+}
+
+// Runs of damaged tiles in a row become rectangles, and a run that spans the same columns as one in the row above
+// lengthens that one.
+void Damage::gather() {
+  std::vector<Rect> open, stillOpen;
+  for (int row = 0; row < rows_; ++row) {
+    const uint8_t* tiles = &tiles_[static_cast<size_t>(row) * columns_];
+    stillOpen.clear();
+    for (int column = 0; column < columns_;) {
+      if (!tiles[column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns_ && tiles[column]) ++column;
+      Rect run{Vec2(first * kTile, row * kTile), Vec2(column * kTile, (row + 1) * kTile)};
+      const auto above = std::find_if(open.begin(), open.end(), [&](const Rect& rect) {
+        return rect.min.x == run.min.x && rect.max.x == run.max.x;
+      });
+      if (above != open.end()) {
+        run.min.y = above->min.y;
+        open.erase(above);
+      }
+      stillOpen.push_back(run);
+    }
+    rects_.insert(rects_.end(), open.begin(), open.end());
+    std::swap(open, stillOpen);
+  }
+  rects_.insert(rects_.end(), open.begin(), open.end());
+  for (Rect& rect : rects_) rect = rect.intersection({Vec2(0), size_});
+}
+
+// Joins the two rectangles whose common bounds waste the fewest pixels, until few are left.
+void Damage::merge() {
+  const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
+  const auto joined = [](const Rect& a, const Rect& b) -> Rect {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  };
+  while (rects_.size() > kMostRects) {
+    size_t best = 0, partner = 1;
+    float leastWaste = INFINITY;
+    for (size_t a = 0; a < rects_.size(); ++a) {
+      for (size_t b = a + 1; b < rects_.size(); ++b) {
+        const float waste = area(joined(rects_[a], rects_[b])) - area(rects_[a]) - area(rects_[b]);
+        if (waste < leastWaste) std::tie(leastWaste, best, partner) = std::tuple(waste, a, b);
+      }
+    }
+    rects_[best] = joined(rects_[best], rects_[partner]);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(partner));
+  }
+}
+
+}  // namespace quarvel
