@@ -123,7 +123,11 @@ void copyThenRemove(const fs::path& from, const fs::path& to) {
 void clearStaleTemporary(const fs::path& temporary) {
   struct stat found {};
   if (::lstat(temporary.c_str(), &found) != 0) return;
-  if (S_ISREG(found.st_mode) || S_ISLNK(found.st_mode)) return removeOrFail(temporary);
+  // A file that cannot be removed may still be written over; the write says so when it cannot.
+  if (S_ISREG(found.st_mode) || S_ISLNK(found.st_mode)) {
+    if (allowed(FileOperation::Remove, temporary)) ::unlink(temporary.c_str());
+    return;
+  }
   if (homeFolder().empty()) fail(EEXIST, temporary);
   moveAside(temporary, homeFolder() / "unreadable");
 }
