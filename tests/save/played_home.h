@@ -41,7 +41,10 @@ inline Played play(const fs::path& home, const std::string& script,
   const pid_t child = fork();
   if (child == 0) {
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    if (env.contains("FAULTS_ROOT")) setenv("LD_PRELOAD", besideTheTests("fault_injector.so").c_str(), 1);
+    if (env.contains("FAULTS_ROOT")) {
+      setenv("LD_PRELOAD", besideTheTests("fault_injector.so").c_str(), 1);
+      setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 0);  // a sanitized driver then takes it too
+    }
     const int in = ::open((io / "script").c_str(), O_RDONLY);
     const int out = ::open((io / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open((io / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
