@@ -92,11 +92,11 @@ void UpgradeRow::labelBulkButtons(int smallStep, int largeStep) {
   textLVUP100->setText("x" + std::to_string(largeStep));
 }
 
-void UpgradeRow::placeMainButton() { placeMainButton(100, 7); }
-
-void UpgradeRow::placeMainButton(float height, float y) {
+void UpgradeRow::placeMainButton(bool withBulk) {
+  const MainButtonPlaces& places = mainButtonPlaces;
   RectTransform& rect = buttonLVUP->object().rect();
-  rect.setHeight(height).setAnchoredPosition({rect.anchoredPosition().x, y});
+  rect.setHeight(withBulk ? places.heightWithBulk : places.height)
+      .setAnchoredPosition({rect.anchoredPosition().x, withBulk ? places.yWithBulk : places.y});
 }
 
 void UpgradeList::keepRows(const std::vector<UIScrollContent*>& rows) {
