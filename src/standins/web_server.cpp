@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "foundation/text_tools.h"
+#include "foundation/text/text_tools.h"
 #include "online/web/endpoints.h"
 #include "online/web/reply.h"
 #include "platform/files.h"
