@@ -95,11 +95,7 @@ const std::set<std::pair<std::string_view, std::string_view>> kFreeLineBreaks = 
     {"能力が大幅に", "es"},
     {"能力が大幅に", "fr"},
     {"一定時間、同時に召喚できる数が", "es"},
-    {"一定時間、同時に召喚できる数が", "fr"},
-    {"スキルダメージボーナス", "es"},
-    {"スキルダメージボーナス", "fr"},
-    {"スキルダメージボーナス省略", "es"},
-    {"スキルダメージボーナス省略", "fr"}};
+    {"一定時間、同時に召喚できる数が", "fr"}};
 
 TEST_F(TextTest, EveryLanguageHasEveryTextWithTheFixedPartsOfTheJapanese) {
   for (const auto& [key, row] : texts) {

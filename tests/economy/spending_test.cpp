@@ -149,8 +149,8 @@ TEST_F(Shop, SellsFireSwordsUpToItsLimit) {
   int owned = 0;
   for (const auto& [count, price] : {std::pair(1, 10), {5, 50}, {12, 110}, {35, 300}}) {
     EXPECT_EQ(spend(swords(count)), price);
-    driver.run(fmt::format("expect item_levels.46 == {0}\nexpect-text {1} LV {0}\npress item.close", owned += count,
-                           L::g("con46name")));
+    driver.run(fmt::format("expect item_levels.46 == {0}\nexpect-text {1} LV\u00a0{0}\npress item.close",
+                           owned += count, L::g("con46name")));
   }
   EXPECT_GT(ParameMane::lvHeroParame.atk, 53 * 52 + 40 * 53);
 

@@ -51,12 +51,12 @@ TEST_F(Localisation, JoinedTextsTakeEachLanguagesTypography) {
     std::string_view labelled, decimal, percent, levelled, date;
   } cases[] = {
       {kJapanese, "速度：1", "1.5", "30%", "剣 60LV", "2027/01/15 08:00:11"},
-      {kEnglish, "Speed: 1", "1.5", "30%", "Sword LV 60", "2027-01-15 08:00:11"},
-      {kSimplifiedChinese, "速度：1", "1.5", "30%", "剣 LV 60", "2027/01/15 08:00:11"},
-      {kKorean, "Speed: 1", "1.5", "30%", "Sword LV 60", "2027. 01. 15. 08:00:11"},
-      {kSpanish, "Speed: 1", "1,5", "30%", "Sword LV 60", "15/01/2027 08:00:11"},
-      {kIndonesian, "Speed: 1", "1,5", "30%", "Sword LV 60", "15/01/2027 08.00.11"},
-      {kFrench, "Speed\u00a0: 1", "1,5", "30\u00a0%", "Sword LV 60", "15/01/2027 08:00:11"},
+      {kEnglish, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027-01-15 08:00:11"},
+      {kSimplifiedChinese, "速度：1", "1.5", "30%", "剣 LV\u00a060", "2027/01/15 08:00:11"},
+      {kKorean, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027. 01. 15. 08:00:11"},
+      {kSpanish, "Speed: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11"},
+      {kIndonesian, "Speed: 1", "1,5", "30%", "Sword LV\u00a060", "15/01/2027 08.00.11"},
+      {kFrench, "Speed\u00a0: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11"},
   };
   for (const auto& [language, labelled, decimal, percent, levelled, date] : cases) {
     L::chengLang(language);

@@ -65,7 +65,7 @@ TEST_F(ListsTest, APressPreviewsTheNextLevelForAWhileEvenIfItIsTheLast) {
   for (int level = 1; level <= 4; ++level) game().parameMane->heroSkillLVUP(kEntrySeal);
   driver.run("press tab.hero\ntap 300 1090");
   const HeroListContent& seal = heroRow(2);
-  EXPECT_EQ(seal.textGenzai->text(), L::g("レベルアップ"));
+  EXPECT_EQ(seal.textGenzai->text(), L::g("レベルアップ_次"));
   EXPECT_THAT(seal.textAtai->plainText(), HasSubstr("50"));
   driver.wait(0.7);
   EXPECT_THAT(seal.textAtai->plainText(), HasSubstr("50"));

@@ -113,7 +113,7 @@ void ItemParame::SetShopStrData() {
     return itemData_DO->prameAtoStr == "%" ? L::percent(shown) : shown + itemData_DO->prameAtoStr;
   };
 
-  paraStr_NoGaibu = itemID == ItemID::i46ファイアーソード ? fmt::format("+{}%\n", L::Tani(getParaP2())) : "";
+  paraStr_NoGaibu = itemID == ItemID::i46ファイアーソード ? "+" + L::percent(L::Tani(getParaP2())) + "\n" : "";
   if (!itemData_DO->prameMaeStr.empty()) paraStr_NoGaibu += L::g(itemData_DO->prameMaeStr);
   paraStr_NoGaibu += written(value);
 

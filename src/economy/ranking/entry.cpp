@@ -104,7 +104,7 @@ void TimeRankingMana::admit(std::optional<double> serverTime) {
 }
 
 void TimeRankingMana::turnAway(const std::string& reason) {
-  OverloadWindowMana::ComMesageButton1(title(), reason, L::gTMP("はい"), [this] { runCloseFunc(); });
+  OverloadWindowMana::ComMesageButton1(title(), reason, L::gTMP("はい_了解"), [this] { runCloseFunc(); });
 }
 
 void TimeRankingMana::movieStart() {

@@ -158,7 +158,7 @@ std::string effectLine(const SkillParame& t, const Wording& wording) {
   std::string first = value(t.i1);
   if (wording.range) first += " - " + value(t.i2);
   std::string line = L::labelled(labelOf(wording.labels[0]), first);
-  if (!wording.labels[1].empty()) line += ", " + L::labelled(labelOf(wording.labels[1]), value(t.i2));
+  if (!wording.labels[1].empty()) line += L::g("並びの区切り") + L::labelled(labelOf(wording.labels[1]), value(t.i2));
   return line;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/sprite.h"
@@ -8,8 +9,8 @@ namespace quarvel {
 namespace {
 
 constexpr int kPageSize = RenderBackend::kPageSize;
-constexpr int kLargestSide = 2560;
-constexpr size_t kMostPages = 3;
+constexpr int kLargestSide = kPageSize - 2;  // Room for the padding.
+constexpr size_t kMostPages = 8;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap padded(const Bitmap& bitmap) {
@@ -21,6 +22,37 @@ Bitmap padded(const Bitmap& bitmap) {
     result.at(result.width - 1, y) = row[bitmap.width - 1];
   }
   return result;
+}
+
+// The largest rectangle of opaque pixels, found row by row from the heights of the opaque runs above each pixel.
+// Inside the picture it stops a pixel short, since filtering there mixes in the pixels beyond; at the picture's edges
+// the padding repeats its pixels.
+Rect opaqueRect(const Bitmap& bitmap) {
+  std::vector<int> heights(bitmap.width + 1, 0);  // The last one is a sentinel.
+  std::vector<int> rising;                        // Columns whose heights rise, as a stack.
+  int bestArea = 0;
+  Rect best;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) heights[x] = bitmap.at(x, y).a == 255 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= bitmap.width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (height * (x - left) > bestArea) {
+          bestArea = height * (x - left);
+          best = {Vec2(left, y + 1 - height), Vec2(x, y + 1)};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  if (best.min.x > 0) best.min.x += 1;
+  if (best.min.y > 0) best.min.y += 1;
+  if (best.max.x < bitmap.width) best.max.x -= 1;
+  if (best.max.y < bitmap.height) best.max.y -= 1;
+  return best.empty() ? Rect{} : best;
 }
 
 void makeGrey(Bitmap& bitmap) {
@@ -67,7 +99,10 @@ Atlas::Region Atlas::pack(const Bitmap& bitmap) {
   backend_.upload(shelf.page, shelf.used, shelf.y, framed);
   const Vec2 corner(shelf.used + 1, shelf.y + 1);
   shelf.used += framed.width;
-  return {shelf.page, {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}};
+  Rect opaque = opaqueRect(bitmap);
+  if (!opaque.empty()) opaque = {(corner + opaque.min) / Vec2(kPageSize), (corner + opaque.max) / Vec2(kPageSize)};
+  return {
+      shelf.page, {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}, opaque};
 }
 
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {

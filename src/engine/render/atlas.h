@@ -15,7 +15,8 @@ class Atlas {
  public:
   struct Region {
     int page = 0;
-    Rect uv;  // `min` is the picture's top left corner.
+    Rect uv;      // `min` is the picture's top left corner.
+    Rect opaque;  // Within `uv`: where even filtered samples are wholly opaque. Often empty.
   };
   struct Glyph {
     Region region;

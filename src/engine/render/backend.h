@@ -25,15 +25,22 @@ struct DrawList {
     int count;
   };
 
+  // An opaque rectangle of whole pixels, which hides whatever lies wholly within it among the vertices before `end`.
+  struct Cover {
+    Rect rect;
+    int end;
+  };
+
   Rgba background;
   std::vector<Vertex> vertices;  // Three to a triangle.
   std::vector<Batch> batches;
+  std::vector<Cover> covers;  // In the order of `end`.
 };
 
 // Where the atlas pages are kept and draw lists end up: the window, or the driver's picture in memory.
 class RenderBackend {
  public:
-  static constexpr int kPageSize = 4096;
+  static constexpr int kPageSize = 2048;
 
   virtual ~RenderBackend() = default;
 

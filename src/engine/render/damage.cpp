@@ -10,7 +10,7 @@ namespace quarvel {
 namespace {
 
 // Damage is kept in tiles of this many pixels a side: finer would cost more rectangles, and so draw calls.
-constexpr int kTile = 32;
+constexpr int kTile = 16;
 constexpr size_t kMostRects = 12;
 
 Rect boundsOf(const DrawList::Vertex* corners) {

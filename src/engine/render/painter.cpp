@@ -1,6 +1,17 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <glm/common.hpp>
+
 namespace quarvel {
+namespace {
+
+// A smaller opaque rectangle, such as the stem of a letter, would hide little and cost a test for every triangle.
+constexpr float kLeastCover = 64 * 64;
+
+}  // namespace
 
 Rgba toRgba(const Color& color) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every channel drawn.
@@ -32,16 +43,67 @@ void Painter::quad(const Rect& box, const Atlas::Region& region, Color color, bo
   const DrawList::Vertex bottomRight{to.point({box.max.x, box.min.y}), rgba, uv.max};
   const DrawList::Vertex bottomLeft{to.point(box.min), rgba, {uv.min.x, uv.max.y}};
   extendBatch(region.page, additive, 6);
+  const size_t first = list_.vertices.size();
   list_.vertices.insert(list_.vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+  if (!additive) maybeCover(first, region);
 }
 
 void Painter::mesh(const UiMesh& mesh, const Atlas::Region& region) {
   extendBatch(region.page, false, static_cast<int>(mesh.size()));
+  const size_t first = list_.vertices.size();
   for (const UiVertex& vertex : mesh) {
     list_.vertices.push_back({state.transform.point(vertex.position),
                               toRgba(vertex.color.withAlpha(clamp01(vertex.color.a)) * state.tint),
                               region.uv.min + region.uv.size() * Vec2(vertex.uv.x, 1 - vertex.uv.y)});
   }
+  if (mesh.size() % 6 != 0 || region.opaque.empty()) return;
+  for (size_t quad = first; quad < list_.vertices.size(); quad += 6) maybeCover(quad, region);
+}
+
+void Painter::maybeCover(size_t first, const Atlas::Region& region) {
+  if (region.opaque.empty()) return;
+  const DrawList::Vertex* corners = &list_.vertices[first];
+  Rect bounds{corners[0].position, corners[0].position};
+  for (int i = 0; i < 6; ++i) {
+    if (corners[i].color.a != 255) return;
+    bounds = {glm::min(bounds.min, corners[i].position), glm::max(bounds.max, corners[i].position)};
+  }
+  if (bounds.empty()) return;
+  // Upright: two triangles of corners of the bounds, which share a diagonal, and the picture upright on them too.
+  int codes[2] = {0, 0};            // A bit for each corner that a triangle uses.
+  Vec2 uvAtMin(NAN), uvAtMax(NAN);  // The picture's coordinates on the bounds' sides.
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 p = corners[i].position, uv = corners[i].uv;
+    if ((p.x != bounds.min.x && p.x != bounds.max.x) || (p.y != bounds.min.y && p.y != bounds.max.y)) return;
+    codes[i / 3] |= 1 << ((p.x == bounds.max.x ? 1 : 0) + (p.y == bounds.max.y ? 2 : 0));
+    for (int axis = 0; axis < 2; ++axis) {
+      float& side = p[axis] == bounds.min[axis] ? uvAtMin[axis] : uvAtMax[axis];
+      if (std::isnan(side)) side = uv[axis];
+      if (side != uv[axis]) return;
+    }
+  }
+  const int shared = codes[0] & codes[1];
+  const bool diagonal = shared == 0b1001 || shared == 0b0110;
+  if (std::popcount(static_cast<unsigned>(codes[0])) != 3 || std::popcount(static_cast<unsigned>(codes[1])) != 3 ||
+      !diagonal) {
+    return;
+  }
+  // The opaque part of the picture, carried over to the pixels.
+  Rect opaque;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float span = uvAtMax[axis] - uvAtMin[axis];
+    if (span == 0) return;
+    const auto at = [&](float uv) {
+      const float part = std::clamp((uv - uvAtMin[axis]) / span, 0.0f, 1.0f);
+      return bounds.min[axis] + part * bounds.size()[axis];
+    };
+    const float a = at(region.opaque.min[axis]), b = at(region.opaque.max[axis]);
+    opaque.min[axis] = std::min(a, b);
+    opaque.max[axis] = std::max(a, b);
+  }
+  const Rect clip{glm::ceil(state.clip.min), glm::floor(state.clip.max)};
+  const Rect rect = Rect{glm::ceil(opaque.min), glm::floor(opaque.max)}.intersection(clip);
+  if (rect.width() * rect.height() >= kLeastCover) list_.covers.push_back({rect, static_cast<int>(first)});
 }
 
 }  // namespace quarvel

@@ -30,6 +30,8 @@ class Painter {
 
  private:
   void extendBatch(int page, bool additive, int vertices);
+  // When the quad of six vertices from `first` is an opaque upright rectangle, it hides what was drawn before it.
+  void maybeCover(size_t first, const Atlas::Region& region);
 
   Atlas& atlas_;
   DrawList& list_;

@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
@@ -12,6 +15,7 @@ const DrawList& Renderer::build(Vec2 pictureSize) {
   atlas_.clearIfCrowded();
   list_.vertices.clear();
   list_.batches.clear();
+  list_.covers.clear();
   sprites_.clear();
   const Camera* camera = Camera::main();
   list_.background = toRgba(camera ? camera->background : Color::black());
@@ -41,7 +45,49 @@ const DrawList& Renderer::build(Vec2 pictureSize) {
     paintUi(canvas->object(), {screen, Color::white(), picture});
   }
   paintSpritesUpTo(INT32_MAX);
+  hideCovered();
   return list_;
+}
+
+// Drops the triangles that an opaque rectangle drawn after them hides wholly: they would cost filling and blending
+// pixels that nobody sees, and as they move they would make the window redraw.
+void Renderer::hideCovered() {
+  const std::vector<DrawList::Cover>& covers = list_.covers;
+  if (covers.empty()) return;
+  std::vector<DrawList::Vertex>& vertices = list_.vertices;
+  std::vector<DrawList::Batch>& batches = list_.batches;
+  int kept = 0;
+  size_t keptBatches = 0;
+  auto cover = covers.begin();
+  for (const DrawList::Batch batch : batches) {
+    const int first = kept;
+    // Clips are drawn to the nearest whole pixels.
+    const Rect clip{glm::round(batch.clip.min), glm::round(batch.clip.max)};
+    for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+      while (cover != covers.end() && cover->end <= i) ++cover;
+      const DrawList::Vertex* corners = &vertices[i];
+      Rect bounds{corners[0].position, corners[0].position};
+      for (int corner = 1; corner < 3; ++corner) {
+        bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
+      }
+      bounds = Rect{glm::floor(bounds.min), glm::ceil(bounds.max)}.intersection(clip);
+      const bool hidden = std::any_of(
+          cover, covers.end(), [&](const DrawList::Cover& later) { return later.rect.intersection(bounds) == bounds; });
+      if (hidden) continue;
+      if (kept != i) std::copy_n(corners, 3, &vertices[kept]);
+      kept += 3;
+    }
+    if (kept == first) continue;
+    DrawList::Batch& previous = batches[keptBatches - (keptBatches > 0 ? 1 : 0)];
+    if (keptBatches > 0 && previous.page == batch.page && previous.additive == batch.additive &&
+        previous.clip == batch.clip) {
+      previous.count += kept - first;
+    } else {
+      batches[keptBatches++] = {batch.page, batch.additive, batch.clip, first, kept - first};
+    }
+  }
+  vertices.resize(kept);
+  batches.resize(keptBatches);
 }
 
 void Renderer::paintUi(const GameObject& object, Painter::State state) {

@@ -19,6 +19,7 @@ class Renderer {
 
  private:
   void paintUi(const GameObject& object, Painter::State state);
+  void hideCovered();
 
   RenderBackend& backend_;
   Atlas atlas_;

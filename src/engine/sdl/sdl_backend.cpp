@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/render/damage.h"
@@ -14,10 +19,25 @@ namespace {
 
 constexpr int kReportFrames = 600;
 
+// Mesa's software OpenGL copies its back buffer out when a frame is shown, and keeps it: there, and only there, the
+// next frame can start from the last one. A graphics card may hand out any of several buffers.
+bool drawsInSoftware(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  if (!name) return false;
+  const std::string_view renderer(name);
+  return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Window* window) : window_(window), sdl_(SDL_CreateRenderer(window, -1, 0)) {
   if (!sdl_) throw FatalError(fmt::format("cannot draw on the display: {}", SDL_GetError()));
+  keepsBackBuffer_ = drawsInSoftware(sdl_.get());
 }
 
 SDL_Rect SdlBackend::letterbox() const {
@@ -43,8 +63,7 @@ void SdlBackend::present() {
   const SDL_Rect box = letterbox();
   const int pixels = box.w * box.h;
   const DrawList& list = renderer_.build({box.w, box.h});
-  double filled = 0;
-  if (!keepPicture(box.w, box.h)) {
+  if (!keepsBackBuffer_ && !keepPicture(box.w, box.h)) {
     SDL_RenderSetViewport(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
@@ -54,21 +73,41 @@ void SdlBackend::present() {
     return report(pixels + filledPixels(list, {Vec2(0), Vec2(box.w, box.h)}), pixels);
   }
 
+  if (keepsBackBuffer_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    if (std::exchange(pictureWidth_, width) != width || std::exchange(pictureHeight_, height) != height)
+      exposed_ = true;
+    if (exposed_) damage_.invalidate();
+  }
   if (std::exchange(atlasClears_, renderer_.atlas().clears()) != atlasClears_) damage_.invalidate();
   const std::vector<Rect>& damaged = damage_.update(list, {box.w, box.h});
   if (damaged.empty() && !exposed_) return report(0, pixels);
-  exposed_ = false;
-  if (!damaged.empty()) {
-    SDL_SetRenderTarget(sdl, picture_.get());
+  double filled = 0;
+  if (keepsBackBuffer_) {
+    if (exposed_) {
+      SDL_RenderSetViewport(sdl, nullptr);
+      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+      SDL_RenderClear(sdl);
+    }
+    SDL_RenderSetViewport(sdl, &box);
     filled = drawWithin(list, damaged);
-    SDL_SetRenderTarget(sdl, nullptr);
+  } else {
+    if (!damaged.empty()) {
+      SDL_SetRenderTarget(sdl, picture_.get());
+      SDL_RenderSetViewport(sdl, nullptr);
+      filled = drawWithin(list, damaged);
+      SDL_SetRenderTarget(sdl, nullptr);
+    }
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, picture_.get(), nullptr, &box);
+    filled += pixels;
   }
-  SDL_RenderSetViewport(sdl, nullptr);
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderClear(sdl);
-  SDL_RenderCopy(sdl, picture_.get(), nullptr, &box);
+  exposed_ = false;
   SDL_RenderPresent(sdl);
-  report(filled + pixels, pixels);
+  report(filled, pixels);
 }
 
 bool SdlBackend::keepPicture(int width, int height) {
@@ -87,16 +126,20 @@ bool SdlBackend::keepPicture(int width, int height) {
 
 double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rects) {
   SDL_Renderer* sdl = sdl_.get();
-  SDL_RenderSetViewport(sdl, nullptr);
   double filled = 0;
   constexpr int kStride = sizeof(DrawList::Vertex);
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   for (const Rect& rect : rects) {
     const SDL_Rect area{pixel(rect.min.x), pixel(rect.min.y), pixel(rect.width()), pixel(rect.height())};
-    SDL_RenderSetClipRect(sdl, &area);
-    SDL_SetRenderDrawColor(sdl, list.background.r, list.background.g, list.background.b, 255);
-    SDL_RenderFillRect(sdl, &area);
-    filled += area.w * area.h;
+    const bool covered = std::any_of(list.covers.begin(), list.covers.end(), [&](const DrawList::Cover& cover) {
+      return cover.rect.intersection(rect) == rect;
+    });
+    if (!covered) {
+      SDL_RenderSetClipRect(sdl, &area);
+      SDL_SetRenderDrawColor(sdl, list.background.r, list.background.g, list.background.b, 255);
+      SDL_RenderFillRect(sdl, &area);
+      filled += area.w * area.h;
+    }
     for (const DrawList::Batch& batch : list.batches) {
       const Rect within = batch.clip.intersection(rect);
       const int left = pixel(within.min.x), top = pixel(within.min.y);
@@ -130,7 +173,11 @@ void SdlBackend::report(double filled, int pixels) {
 
 void SdlBackend::warmAtlas() {
   const SDL_Rect box = letterbox();
-  warmer_.work({box.w, box.h});
+  const bool warming = warmer_.work({box.w, box.h});
+#ifdef __GLIBC__
+  // Rasterising leaves much freed memory behind, which the C library would otherwise keep for the process.
+  if (std::exchange(warming_, warming) && !warming) malloc_trim(0);
+#endif
 }
 
 std::optional<Bitmap> SdlBackend::capture() {

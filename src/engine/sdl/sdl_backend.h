@@ -9,8 +9,8 @@
 
 namespace quarvel {
 
-// Draws the scene into a window, letterboxed, at the window's own pixel size. The picture is kept in a texture, and
-// each frame redraws only what changed in it; a frame that changes nothing is not shown again.
+// Draws the scene into a window, letterboxed, at the window's own pixel size. The picture is kept, in the back buffer
+// or a texture, and each frame redraws only what changed in it; a frame that changes nothing is not shown again.
 class SdlBackend : public RenderBackend {
  public:
   explicit SdlBackend(SDL_Window* window);
@@ -51,6 +51,8 @@ class SdlBackend : public RenderBackend {
   Damage damage_;
   int atlasClears_ = 0;
   bool exposed_ = true;
+  bool keepsBackBuffer_ = false;
+  bool warming_ = false;  // Else the picture is kept in `picture_`.
   std::vector<DrawList::Vertex> within_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};

@@ -73,6 +73,7 @@ class L {
   // The typography of texts that the code puts together, from rows of the text tables.
   // "Label: value", with the language's separator (": ", " : " with a no-break space in French, "："
   // in Chinese and Japanese).
+  // Labelled values in a row are parted by the text "並びの区切り": ", ", or "、" and "，".
   static std::string labelled(std::string_view label, std::string_view value);
   // A number written with a decimal point, given the language's decimal sign: "1.5" is "1,5" in French.
   static std::string decimal(std::string number);

@@ -33,7 +33,41 @@ UnitFrames unitFrames(std::string_view kind) {
 
 constexpr float kSideX = 158;
 
+// The tower's stone changes as it climbs: sandstone at the foot, then rose, blue-grey, lilac marble and, near the top,
+// slate. Only the masonry takes the tint; the walls keep theirs.
+class MasonryBand : public Component {
+ private:
+  struct Band {
+    int firstFloor;  // the floor number where the band starts
+    Color tint;
+  };
+  static constexpr Band kBands[] = {
+      {1, Color::white()},
+      {300, Color{1, 0.86f, 0.82f}},
+      {700, Color{0.8f, 0.87f, 0.97f}},
+      {1200, Color{0.88f, 0.82f, 1}},
+      {2000, Color{0.66f, 0.68f, 0.84f}},
+  };
+  static constexpr float kFloorHeight = 128;
+  static constexpr std::string_view kMasonry[] = {"battlement", "leftKabe", "rightKabe", "bottomKabe"};
+
+  void start() override {
+    const int floor = static_cast<int>(std::lround(object().localPosition().y / kFloorHeight)) + 1;
+    Color tint = Color::white();
+    for (const Band& band : kBands) {
+      if (floor >= band.firstFloor) tint = band.tint;
+    }
+    if (tint != Color::white()) {
+      for (std::string_view name : kMasonry) {
+        if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
+      }
+    }
+    setEnabled(false);
+  }
+};
+
 FloorMatome& buildFloor(GameObject& object) {
+  object.add<MasonryBand>();
   auto& floor = object.add<FloorMatome>();
   // The next floor hides the battlement, so only the top one shows.
   addPicture(object, "battlement", "floors/battlement", layer::kBattlement, {0, 114});
@@ -79,13 +113,23 @@ My& buildUnit(GameObject& object) {
   return unit;
 }
 
-// Enemies on the floors in view breathe: their pictures stretch and squash a little about their feet. It is drawing
-// only: the picture's height, which the rules read from its sprite, and its bounce, which moves it, stay as they are.
-class EnemyBreathing : public Component {
+// How the enemies on the floors in view are drawn, beyond what the rules place. On a crowded floor a picture wider
+// than its share of the floor is drawn smaller, so that the line-up keeps its shape; and every enemy breathes, its
+// picture stretching and squashing a little about its feet. It is drawing only: the picture's size, which the rules
+// read from its sprite, and its bounce, which moves it, stay as they are.
+class EnemyPoses : public Component {
  private:
   static constexpr float kDepth = 0.035f;     // of the picture's height
   static constexpr float kPeriod = 1.6f;      // seconds
   static constexpr float kFloorHeight = 128;  // world units
+  // The widest picture for each number of enemies on a floor, and for the boss at the end of the line.
+  static constexpr float kWidest[] = {0, 999, 999, 110, 80, 66};
+  static constexpr float kBossRoom = 28;
+
+  static float fit(const FloorInfo& info, int slot, const Sprite& picture) {
+    const float widest = kWidest[std::clamp(info.enemyTimes, 0, 5)] + (info.isBossSlot(slot) ? kBossRoom : 0);
+    return std::min(1.0f, widest / picture.size.x);
+  }
 
   void lateUpdate() override {
     clock_ = std::fmod(clock_ + Time::deltaTime(), kPeriod * 64);
@@ -96,14 +140,15 @@ class EnemyBreathing : public Component {
     for (int floor = first; floor <= last; ++floor) {
       const FloorInfo& info = floors[floor];
       for (int slot = 0; slot < info.enemyTimes; ++slot) {
-        Enemy* enemy = info.occupant(slot);
-        if (!enemy || enemy->isStartAnime || enemy->isDead || !enemy->spriteRenderer) continue;
+        const Enemy* enemy = info.occupant(slot);
+        if (!enemy || enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
         // Neighbours are out of step, so that a floor does not pulse as one.
         const float phase = 2.4f * static_cast<float>(slot) + 0.7f * static_cast<float>(floor);
-        const float breath = std::sin(clock_ * 6.2831853f / kPeriod + phase);
+        const float breath = enemy->isStartAnime ? 0 : std::sin(clock_ * 6.2831853f / kPeriod + phase);
+        const float size = fit(info, slot, *enemy->spriteRenderer->sprite());
         GameObject& picture = enemy->spriteRenderer->object();
         const float facing = picture.localScale().x < 0 ? -1.0f : 1.0f;
-        picture.setLocalScale({facing * (1 - 0.5f * kDepth * breath), 1 + kDepth * breath});
+        picture.setLocalScale({facing * size * (1 - 0.5f * kDepth * breath), size * (1 + kDepth * breath)});
       }
     }
   }
@@ -112,7 +157,7 @@ class EnemyBreathing : public Component {
 };
 
 void buildTower(GameObject& object, MainGame& game) {
-  object.add<EnemyBreathing>();
+  object.add<EnemyPoses>();
   // The first floor loses its right-hand side when the game starts; the tower keeps a pillar of its own there.
   addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0});
   auto& floors = object.add<FloorMana>();

@@ -76,6 +76,7 @@ void buildTopFloorMarker(GameScene& scene) {
   marker.sr->setEnabled(false);
   constexpr std::array<const char*, kLanguageCount> kWords = {"ja", "en", "zh_hans", "zh_hant", "ko", "es", "id", "fr"};
   for (int i = 0; i < kLanguageCount; ++i) marker.languageSP[i] = Sprite::get(fmt::format("floors/top_{}", kWords[i]));
+  marker.engSP = marker.languageSP[kEnglish];
   scene.mainGame->topFloorLogo = &marker;
 }
 

@@ -42,7 +42,8 @@ const Sprite* rewardPicture(const CommonPopWindow& popup) {
 }
 
 // A short message does not sit at the top of a well sized for ten lines: the well shrinks to its text, low in the
-// window, and the room above shows the picture of the reward. The window keeps the size that its caller gave it.
+// window, and the room above shows the picture of the reward; with no reward, the well is centred. The window keeps
+// the size that its caller gave it.
 constexpr float kTextMargins = 12 + 8;
 constexpr float kSmallestWell = 96;
 constexpr float kSmallestPicture = 64;
@@ -66,8 +67,12 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
     const float wanted = std::max(kSmallestWell, popup.mainText->contentSize().y + kTextMargins + 8);
     const Sprite* reward = rewardPicture(popup);
     const float free = room - wanted - kGap;
-    if (wanted >= room || !reward || free < kSmallestPicture) {
-      picture.setEnabled(false);
+    picture.setEnabled(false);
+    if (wanted >= room) return;
+    if (!reward || free < kSmallestPicture) {
+      // Nothing to show beside the text: the well sits in the middle of the room above the buttons.
+      const float margin = (room - wanted) / 2;
+      fill(-8, margin, -8, kButtonHeight + kGap + margin).applyTo(sheet.rect());
       return;
     }
     fill(-8, free + kGap, -8, kButtonHeight + kGap).applyTo(sheet.rect());

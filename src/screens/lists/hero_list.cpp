@@ -139,7 +139,7 @@ void ListHeroContentMane::setSkillTextButtonUpdate(int listID, bool nextOn) {
   views.imageBack->color = views.look.colors.at(shown->backColor).band;
   views.imageIcon->color = isSecret(*current) ? Color::black() : Color::white();
   views.textSetumei->setText(shown->setumei);
-  views.textGenzai->setText(shown->prmae.empty() ? "" : L::g(preview ? "レベルアップ" : "現在"));
+  views.textGenzai->setText(shown->prmae.empty() ? "" : L::g(preview ? "レベルアップ_次" : "現在"));
   views.textAtai->setText(preview ? previewText(shown->prmae) : shown->prmae);
   if (skillID == kEntryAutoSeal) {
     views.optionButton->interactable = current->lv > 0;

@@ -96,7 +96,7 @@ void SoldierListContent::SetButtonPos_Text(int lv) {
 
 void SoldierListContent::SetButtonLVUP(const dataMyPrame& stat) {
   const bool affordable = MainParameMana::IsUpCoin(stat.coinNextCost);
-  textLvUpTitle->setText(L::g(stat.lv > 0 ? "レベルアップ" : "獲得"));
+  textLvUpTitle->setText(L::g(stat.lv > 0 ? "レベルアップ" : "獲得_雇う"));
   textCost->setText(priceText(L::Tani(stat.coinNextCost), affordable));
   bikkuriIcon->setEnabled(affordable && stat.lv == 0);
   buttonLVUP->interactable = affordable;
@@ -104,7 +104,7 @@ void SoldierListContent::SetButtonLVUP(const dataMyPrame& stat) {
 }
 
 void SoldierListContent::SetOFFButtonLVUP(const dataMyPrame& stat) {
-  showLockedOffer(L::g("獲得"), stat.coinNextCost);
+  showLockedOffer(L::g("獲得_雇う"), stat.coinNextCost);
   offerBulkButtons(0, false);
 }
 

@@ -40,8 +40,10 @@ std::string speedText(float speed) {
     text.insert(digit, ",");
   }
   // Now in the language's signs.
+  const std::string& group = L::g("桁区切り");
+  const std::string& point = L::g("小数点");
   std::string shown;
-  for (const char c : text) shown += c == ',' ? L::g("桁区切り") : c == '.' ? L::g("小数点") : std::string(1, c);
+  for (const char c : text) shown += c == ',' ? group : c == '.' ? point : std::string(1, c);
   return shown;
 }
 

@@ -41,12 +41,12 @@ struct AttackItem {
   std::string term(std::string_view sign) const { return isOwned() ? fmt::format(" {} {}", sign, shown) : ""; }
 };
 
-AttackItem attackItem(int id, double percent) { return {id, percent, L::Tani(percent) + "%"}; }
+AttackItem attackItem(int id, double percent) { return {id, percent, L::percent(L::Tani(percent))}; }
 AttackItem attackItem(int id) { return attackItem(id, KakeraParameMane::GetDataFromID(id)->getParaP1()); }
 
 std::string heading(const std::string& text) { return fmt::format("{}<b>{}</b>\n", L::g("■"), text); }
 std::string unknownLine() { return fmt::format(" {}\n", kUnknown); }
-std::string resultLine(double factor) { return fmt::format(" = {}%\n", L::Tani(factor * 100 - 100)); }
+std::string resultLine(double factor) { return " = " + L::percent(L::Tani(factor * 100 - 100)) + "\n"; }
 
 void showValue(Text& text, bool isKnown, const BigDoubleQOR& value) {
   text.setText(isKnown ? L::Tani(value) : std::string(kUnknown));

@@ -16,7 +16,7 @@ void SelectOneWindow_HousyuKakutokuWindow::openTimeRankingRes(std::string_view t
   buttonText->setText(L::gTMP("閉じる"));
   resTitleText->setText(titleStr);
   resFloorText->setText(std::to_string(floor));
-  resRankText->setText(fmt::format("{}%", rank));
+  resRankText->setText(L::percent(std::to_string(rank)));
   resLeagueText->setText(nextLeague);
   resSetumeiTMP->setText(fmt::format("<size=115%>{}</size>\n{}", L::gTMP("獲得報酬"), housyu.GetRichStr()));
   timeRankingResWindowObj->setActive(true);

@@ -63,7 +63,8 @@ std::string describe(const std::string& offer, const std::string& hint) {
 }
 
 std::string chanceLine(int count, float chance) {
-  return fmt::format("x {}     {}<size=80%>%", count, formatNumber(chance * 100));
+  const std::string percent = QORStr::Rep(L::percent(L::decimal(formatNumber(chance * 100))), "%", "<size=80%>%");
+  return fmt::format("x {}     {}", count, percent);
 }
 
 void beginVideo() {
