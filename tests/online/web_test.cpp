@@ -1,4 +1,4 @@
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "online/ids/network_id.h"
 #include "online/ids/player_id.h"
 #include "online/online_fixture.h"

@@ -4,7 +4,7 @@
 #include "engine/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/lists/hero_list.h"
 #include "screens/lists/soldier_list.h"
 #include "screens/screens_fixture.h"

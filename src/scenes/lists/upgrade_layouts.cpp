@@ -4,7 +4,7 @@
 #include "battle/main_game.h"
 #include "battle/units/unit_manager.h"
 #include "economy/hub.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "scenes/lists/list_kit.h"
 #include "scenes/lists/list_layouts.h"

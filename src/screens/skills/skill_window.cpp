@@ -7,8 +7,8 @@
 
 #include "app/audio/sound_effects.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/skills/skill_icon.h"
 #include "screens/widgets/button.h"
 #include "screens/windows/popup.h"
