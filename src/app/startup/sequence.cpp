@@ -98,8 +98,7 @@ Task<> StaticSceneInitMana::runSteps() {
   runGuarded([&] { hasRoom = hasRoomToSave(); });
   if (!hasRoom) co_return;
   co_await breathe();
-  if (!savesAreReadable()) co_return;
-  co_await breathe();
+  if (!savesAreReadable()) co_return;  // in the same step as the loading, which keeps the start's frames as they were
   co_await loadSaves();
   co_await breathe();
   startSystems();
