@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/sdl/media.h"
 #include "engine/sdl/window.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "save/save_data.h"

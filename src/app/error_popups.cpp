@@ -6,7 +6,7 @@
 
 #include "app/back_key.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "platform/files.h"
 #include "screens/touch_router.h"
 #include "screens/windows/popup.h"

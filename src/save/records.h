@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 #include "save/int_collections.h"
 
 // The two save records and the records nested in them. An optional member without a value is stored as nil, which is

@@ -6,7 +6,7 @@
 #include "app/error_popups.h"
 #include "engine/frame_time.h"
 #include "engine/log.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 #include "platform/folders.h"
 #include "save/codec.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/backup/backup_flow.h"
 #include "online/backup/backup_text.h"
 #include "online/ids/player_id.h"

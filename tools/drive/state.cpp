@@ -9,7 +9,7 @@
 #include "drive/skill_commands.h"
 #include "drive/video_commands.h"
 #include "engine/log.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/backend/backend_client.h"
 #include "online/ids/machine_id.h"
 #include "online/notices/server_info.h"

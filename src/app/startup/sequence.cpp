@@ -17,10 +17,10 @@
 #include "engine/lasting.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
-#include "foundation/debug_switches.h"
-#include "foundation/frame_callbacks.h"
-#include "foundation/localisation.h"
-#include "foundation/log.h"
+#include "foundation/scene/frame_callbacks.h"
+#include "foundation/system/debug_switches.h"
+#include "foundation/system/log.h"
+#include "foundation/text/localisation.h"
 #include "online/ids/player_id.h"
 #include "online/time/server_time.h"
 #include "platform/files.h"
@@ -98,8 +98,7 @@ Task<> StaticSceneInitMana::runSteps() {
   runGuarded([&] { hasRoom = hasRoomToSave(); });
   if (!hasRoom) co_return;
   co_await breathe();
-  if (!savesAreReadable()) co_return;
-  co_await breathe();
+  if (!savesAreReadable()) co_return;  // in the same step as the loading, which keeps the start's frames as they were
   co_await loadSaves();
   co_await breathe();
   startSystems();

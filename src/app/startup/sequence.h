@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
-#include "foundation/static_references.h"
+#include "foundation/scene/static_references.h"
 
 namespace quarvel {
 

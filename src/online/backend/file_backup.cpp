@@ -4,7 +4,7 @@
 
 #include "engine/task.h"
 #include "foundation/actions.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "online/backend/backend_client.h"
 #include "online/backend/requests.h"
 #include "platform/http.h"

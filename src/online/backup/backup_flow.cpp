@@ -15,9 +15,9 @@
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/while_alive.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "online/backup/backup_text.h"
 #include "online/backup/backup_view.h"
 #include "online/ids/machine_id.h"
@@ -169,11 +169,11 @@ void CloudSaveLoadMana::openDialog(std::string_view title, std::string_view text
   titlePopWindow->AddCloseFunc(releaseTitle);
 }
 
-void CloudSaveLoadMana::confirm(const std::string& title, std::string_view text, float height,
-                                std::function<void()> goAhead) {
+void CloudSaveLoadMana::confirm(const std::string& title, std::string_view text, const std::string& goAheadLabel,
+                                float height, std::function<void()> goAhead) {
   openDialog(title, text, height);
   titlePopWindow->button(
-      title, std::move(goAhead), L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
+      goAheadLabel, std::move(goAhead), L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
 }
 
 void CloudSaveLoadMana::refuse(std::string_view title, std::string_view text) {
@@ -200,7 +200,7 @@ void CloudSaveLoadMana::receiveBackupButtonON(std::optional<double> time) {
   SetCloudSaveLoadTime_保存された時間が先を行き過ぎてるありえない数値修正(*time);
   openDialog("", "", kChoiceHeight);
   titlePopWindow->button(
-      L::g("バックアップ"), [this, time] { backupKakunin1(*time); }, L::g("復元"),
+      L::g("バックアップ_する"), [this, time] { backupKakunin1(*time); }, L::g("復元"),
       [this, time] { hukugenKakunin1(*time); }, false);
 }
 
@@ -210,7 +210,7 @@ void CloudSaveLoadMana::backupKakunin1(double time) {
   if (!hasCooledDown(CloudSaveLoadTimeType::前回のバックアップ時間, kBackupCoolDown, time)) {
     return refuse(title, L::g("短時間に連続でバックアップできません。") + "\n" + L::g("しばらくお待ちください"));
   }
-  confirm(title, L::g("バックアップします。"), kBackupConfirmationHeight,
+  confirm(title, L::g("バックアップします。"), L::g("バックアップ_する"), kBackupConfirmationHeight,
           [this, time] { spawn(*this, selectBackup(time)); });
 }
 
@@ -220,7 +220,7 @@ void CloudSaveLoadMana::hukugenKakunin1(double time) {
   if (!hasCooledDown(CloudSaveLoadTimeType::前回の復元時間, kRestoreCoolDown, time)) {
     return refuse(title, L::g("短時間に連続で復元できません。") + "\n" + L::g("しばらくお待ちください"));
   }
-  confirm(title, restoreWarnings(), withRoomForWarnings(kRestoreConfirmationHeight),
+  confirm(title, restoreWarnings(), title, withRoomForWarnings(kRestoreConfirmationHeight),
           [this, time] { spawn(*this, selectHukugen(time)); });
 }
 

@@ -5,7 +5,7 @@
 #include "engine/tween.h"
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "platform/files.h"
 
 namespace quarvel {

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "save/legacy/conversion.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
