@@ -20,7 +20,9 @@ def may_include(file: Path, header: str) -> bool:
         return True
     if own in BASE:
         return own == other
-    # The game's folders call one another both ways, but only from their .cpp files.
+    # The game's folders call one another both ways, but only from their .cpp files, and never from the foundation.
+    if own == "foundation":
+        return other in BASE or other == own
     if own in GAME and other in GAME and file.suffix == ".cpp":
         return True
     return ORDER.index(other) <= ORDER.index(own)

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
+#include "foundation/instance.h"
 #include "online/backend/title_data.h"
 
 namespace quarvel {
@@ -16,12 +17,10 @@ class MediationAdsInitMana;
 
 // The one way to a rewarded video. It starts the three networks and lets them take turns. A caller asks
 // IsRewardedLoaded, makes its offer, makes sure that the device is online, and then calls RewardedShow.
-class AdsManaV2 : public Component {
+class AdsManaV2 : public Component, public Instance<AdsManaV2> {
  public:
   enum class Network { Admob, Adfurikun, MediationSdk };
   using Action = std::function<void()>;
-
-  static inline AdsManaV2* inst = nullptr;
 
   bool Disabled_ADF = false;           // Adfurikun is never asked to load
   bool Disabled_MediationAds = false;  // the ad-mediation SDK is not even started
@@ -42,9 +41,9 @@ class AdsManaV2 : public Component {
   static std::vector<Network> rotation(std::int32_t turn, const PlayFabGameMana_ContentTitleData::AD* periods);
 
  private:
-  void awake() override { inst = this; }
+  void awake() override { publish(this); }
   void start() override;
-  void onDestroy() override { inst = nullptr; }
+  void onDestroy() override { withdraw(); }
 
   Task<> AsyncStart1();
   Task<> AsyncStart2();

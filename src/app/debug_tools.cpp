@@ -5,13 +5,13 @@
 #include "engine/frame_time.h"
 #include "engine/ui/text.h"
 #include "foundation/collections.h"
-#include "foundation/debug_switches.h"
-#include "foundation/log.h"
+#include "foundation/system/debug_switches.h"
+#include "foundation/system/log.h"
 
 namespace quarvel {
 
 void DebugMana::InitInst() {
-  inst = this;
+  publish(this);
   DebugCheckBox::Init();
   if (ShortcutButtonObj) std::exchange(ShortcutButtonObj, nullptr)->destroy();
   if (DamageAveTxt) std::exchange(DamageAveTxt, nullptr)->object().destroy();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -17,10 +18,8 @@ class DebugDamageAveTxt : public Component {
 };
 
 // Takes the development aids out of the scene at start-up. Either may be unset.
-class DebugMana : public Component {
+class DebugMana : public Component, public Instance<DebugMana> {
  public:
-  static inline DebugMana* inst = nullptr;
-
   GameObject* ShortcutButtonObj = nullptr;
   DebugDamageAveTxt* DamageAveTxt = nullptr;
 

@@ -14,7 +14,7 @@ void AppRunDeltaTimeMana::AppLastNetTime(double time) {
 }
 
 void AppRunDeltaTimeMana::GameStartInit() {
-  inst = this;
+  publish(this);
   spawn(*this, awaitNetworkTime());
 }
 

@@ -5,22 +5,21 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
 class Camera;
 
 // Publishes the main camera.
-class StaticMainCameraMana : public Component {
+class StaticMainCameraMana : public Component, public Instance<StaticMainCameraMana> {
  public:
-  static inline StaticMainCameraMana* inst = nullptr;
-
   Camera* cameraCmponent = nullptr;
 
   static bool IsAttach() { return inst != nullptr; }
 
  private:
-  void awake() override { inst = this; }
+  void awake() override { publish(this); }
 };
 
 // Lowers the render resolution to suit the display, once at launch, and measures the safe area.

@@ -50,9 +50,7 @@ MainGame::MainGame()
       _PlayerSkillMana(std::make_unique<PlayerSkillMana>()),
       _KumoTakarabakoTimeMana(std::make_unique<BlueBoxTimeMana>()) {}
 
-MainGame::~MainGame() {
-  if (inst == this) inst = nullptr;
-}
+MainGame::~MainGame() = default;
 
 void MainGame::start() {
   Application::keepScreenAwake = true;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -28,10 +29,8 @@ class WindowUIMana;
 
 // The hub of the battle scene, through which its managers find one another. It starts the game, turns taps on the
 // field into heroes, decides when everything is saved, and offers coins for the time away (offline_bonus.cpp).
-class MainGame : public Component {
+class MainGame : public Component, public Instance<MainGame> {
  public:
-  static inline MainGame* inst = nullptr;
-
   MainGame();
   ~MainGame() override;
 
@@ -61,7 +60,7 @@ class MainGame : public Component {
   bool mouseDown = false;  // a press that began on the field is still held
   float allSaveTimer = 4;  // seconds until an all-save is allowed; it runs on below zero
 
-  void awakeInit() { inst = this; }
+  void awakeInit() { publish(this); }
   void UPD();
   void updateItem();
   void gameReset();

@@ -9,9 +9,9 @@
 #include "economy/upgrades/stat_formulas.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
-#include "foundation/clock.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
 #include "online/ids/machine_id.h"
 #include "online/reports/player_data_report.h"
 #include "save/counters.h"
@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> statistics() {
       {indented("コイン"), L::Tani(SaveDatMediator::GetReadCoin())},
       {indented("プレイ時間"), duration(Counters::playTime_pto4())},
       {indented("最上階"), std::to_string(Counters::bestFloor_bfo0())},
-      {"　+" + L::g("攻撃力"), L::Tani(ParameHeroMyMana::itemAttackFactor() * 100 - 100) + "%"},
+      {"　+" + L::g("攻撃力"), L::percent(L::Tani(ParameHeroMyMana::itemAttackFactor() * 100 - 100))},
       {"", ""},
       {L::g("累積"), ""},
       {indented("コイン"), L::Tani(allCoins)},
@@ -72,7 +72,7 @@ std::vector<std::pair<std::string, std::string>> statistics() {
       {indented("勇者召喚数"), L::Tani(static_cast<double>(Counters::heroMakeSum_bfo5()))},
       {indented("最上階"), std::to_string(Counters::bestFloorOrBestFloorSum())},
       {indented("獲得アイテム"), std::to_string(ItemFuncExtends::GetItemIdTypeSum())},
-      {indented("別世界"), std::to_string(Counters::resetTimes_pto7())},
+      {indented("別世界の回数"), std::to_string(Counters::resetTimes_pto7())},
   };
 }
 

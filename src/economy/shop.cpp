@@ -9,8 +9,8 @@
 #include "engine/log.h"
 #include "engine/text/number_format.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "save/mediator.h"
 #include "skills/player_skills.h"
@@ -53,13 +53,16 @@ ShopParame fireSwords(const SwordPack& pack) {
   constexpr int kSword = ItemID::i46ファイアーソード;
   const int level = ItemFuncExtends::GetItemLV(kSword);
   const int raised = counterToInt(static_cast<double>(level) + pack.swords);
-  const auto gain = [&](auto valueAt, std::string_view unit) {
-    return fmt::format("   +{0}{2} → <color=#66DDFF>+{1}{2}</color>", L::Tani(valueAt(kSword, level)),
-                       L::Tani(valueAt(kSword, raised)), unit);
+  const auto gain = [&](auto valueAt, bool percent) {
+    const auto shown = [&](int at) {
+      const std::string value = L::Tani(valueAt(kSword, at));
+      return percent ? L::percent(value) : value;
+    };
+    return fmt::format("   +{} → <color=#66DDFF>+{}</color>", shown(level), shown(raised));
   };
   const std::string text =
       fmt::format("{}\n{}\n<size=85%>{}\n{}</size>", L::g("ファイアソードを[0]個購"), L::g("勇者と兵士の攻n"),
-                  gain(KakeraParameMane::GetPara2_LV, "%"), gain(KakeraParameMane::GetPara1_LV, ""));
+                  gain(KakeraParameMane::GetPara2_LV, true), gain(KakeraParameMane::GetPara1_LV, false));
   return {.daiyaCost = pack.price,
           .name = fmt::format("{} x{}", L::g("ファイアソード"), pack.swords),
           .setumei = QORStr::Rep(text, "[0]", std::to_string(pack.swords))};
@@ -106,7 +109,8 @@ ShopParame ShopParameMane::coinPack() const {
 
 ShopParame ShopParameMane::fairies(ShopParaType shopType) const {
   const BigDoubleQOR attack = mainC->parameMane->GetHeroLVStat().atk.getKakeru(6).plu(1000);
-  const std::string strength = fmt::format("\nHP : 1, {} : {}", L::g("攻撃力"), L::Tani(attack));
+  const std::string strength =
+      "\n" + L::labelled("HP", "1") + L::g("並びの区切り") + L::labelled(L::g("攻撃力"), L::Tani(attack));
 
   if (shopType == 妖精LV1召喚) {
     const std::string seconds = formatNumber(MyManager::playerSkill_新妖精LV1_TimeMax);

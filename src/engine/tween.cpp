@@ -142,10 +142,6 @@ Tween delayedCall(const Trackable& owner, float seconds, std::function<void()> a
   return Tween(begin(owner, seconds, true)).onComplete(std::move(action));
 }
 
-Tween delayedCall(float seconds, std::function<void()> action) {
-  return delayedCall(lasting<Tweens>(), seconds, std::move(action));
-}
-
 void killTweens(const Trackable& target) {
   visitActive([&](Tween::State& state) { state.ended = state.target == &target; });
 }

@@ -67,7 +67,6 @@ Tween tweenSizeDelta(RectTransform& target, Vec2 to, float seconds);
 
 // Runs the action after that much real time, unless it is killed or its owner is destroyed first.
 Tween delayedCall(const Trackable& owner, float seconds, std::function<void()> action);
-Tween delayedCall(float seconds, std::function<void()> action);
 
 void killTweens(const Trackable& target);
 void finishTweens(const Trackable& target);

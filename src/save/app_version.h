@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "foundation/version.h"
+
 namespace quarvel {
 
 class SaveDatMediatorExt;
@@ -9,8 +11,8 @@ class SaveDatMediatorExt;
 // The version of the running app, and the save's memory of the versions and times it was launched with.
 class AppSystemDataInit {
  public:
-  static constexpr int AppVerInt = 233;
-  static constexpr std::string_view AppVerStr = "2.3.3";
+  static constexpr int AppVerInt = kAppVersionNumber;
+  static constexpr std::string_view AppVerStr = kAppVersionText;
   // The review prompt counts from this version.
   static constexpr int LastReviewAppVerInt = 210;
 

@@ -17,7 +17,7 @@ bool isShown(const GameObject* object) { return object && object->activeInHierar
 
 }  // namespace
 
-void MainTuchCheck::awake() { inst = this; }
+void MainTuchCheck::awake() { publish(this); }
 
 void MainTuchCheck::AddNotTouchObj(GameObject& window) {
   RemoveNotTouchObj(window);
@@ -54,7 +54,7 @@ bool MainTuchCheck::IsTopJump(Vec2 screenPoint) {
   return UITouchCheck::CheckUI(UITouchCheck::Type::TopJump, screenPoint);
 }
 
-void UITouchCheck::start() { inst = this; }
+void UITouchCheck::start() { publish(this); }
 
 bool UITouchCheck::CheckUI(Type type, Vec2 screenPoint) {
   return inst && inst->_CehckUI(type, glm::trunc(screenPoint));

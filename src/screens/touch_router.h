@@ -6,6 +6,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -13,10 +14,8 @@ class KuesutoMana;
 
 // The touch router ("Tuch": touch). It tells the battle field and the bottom menu whether they may take a touch now,
 // and which part of the interface lies under a point.
-class MainTuchCheck : public Component {
+class MainTuchCheck : public Component, public Instance<MainTuchCheck> {
  public:
-  static inline MainTuchCheck* inst = nullptr;
-
   GameObject* optionWindow = nullptr;
   GameObject* uiWallBackObj = nullptr;  // the modal wall
   KuesutoMana* kuestMana = nullptr;
@@ -43,11 +42,9 @@ class MainTuchCheck : public Component {
 
 // Finds out whether a screen point lies over one of the interface's three areas. An area is made of hit graphics;
 // what else is in front of them or behind them does not matter.
-class UITouchCheck : public Component {
+class UITouchCheck : public Component, public Instance<UITouchCheck> {
  public:
   enum class Type { SKillButtons, BottomMenuAndList, TopJump };
-
-  static inline UITouchCheck* inst = nullptr;
 
   std::vector<GameObject*> SKillButtons;  // and whatever else lies over the battle field and keeps its taps
   GameObject* List = nullptr;

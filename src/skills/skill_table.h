@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 #include "save/mediator.h"
 #include "skills/skill_names.h"
 
@@ -17,7 +18,7 @@ class Sprite;
 
 // The catalogue of soldier skills: which kind holds which, and what each is worth at a level. It is built once and
 // never changes; the levels are in the save data. The component only holds the icons.
-class SolSkillDataMana : public Component {
+class SolSkillDataMana : public Component, public Instance<SolSkillDataMana> {
  public:
   // One skill of one soldier kind. A skill that several kinds hold is levelled separately for each.
   class SkillData {
@@ -53,7 +54,7 @@ class SolSkillDataMana : public Component {
     // Learnt, and the holder unlocked.
     bool isInForce() const { return isLearnt() && Is兵士自体のLvが1Lv以上(); }
     // True when the level changed; stats and item values then follow at once.
-    bool AddCurrentSkillLV(int plus, SaveDatMediator::AddSolSkillType kind) const;
+    [[nodiscard]] bool AddCurrentSkillLV(int plus, SaveDatMediator::AddSolSkillType kind) const;
 
     // The skill's numbers at its level + `plusLv` (skill_parameters.cpp). One that it lacks is an error, and 0.
     double GetParameter1Double(int plusLv = 0) const;
@@ -79,11 +80,9 @@ class SolSkillDataMana : public Component {
     int GetSumLv() const;
   };
 
-  static inline SolSkillDataMana* inst = nullptr;
-
   std::array<const Sprite*, kSolSkillCount> icons{};  // by SolSkillName
 
-  void InitInst() { inst = this; }
+  void InitInst() { publish(this); }
   // Builds the catalogue unless that is done. Every lookup does so too.
   static void IsInit();
   // Start-up's check of the tables. They are checked as they are built, so nothing is left for it.

@@ -43,7 +43,7 @@ void SoldierSkillMana::awake() {
   layers.SolSkillEffectObjs = &object().addChild("SolSkillEffectObjs");
   layers.SolSkillEffectObjs_階層 = &object().addChild("SolSkillEffectObjs_Floor");
   layers.SolSkillEffectObjs_光の剣 = &object().addChild("SolSkillEffectObjs_HikariKen");
-  inst = this;
+  publish(this);
   scatterTimers();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -20,10 +21,8 @@ enum class ExplosionLook;
 // The soldier skills (兵士スキル) in the battle. At fixed moments the battle asks an Is兵士スキル_HOLDER_SKILL hook
 // whether a skill applies, and if so calls the matching EffectAct. The hooks of single units are in unit_hooks.cpp,
 // the skills that wait for a cooldown in timed_skills.cpp; the component itself keeps the floor auras alive.
-class SoldierSkillMana : public Component {
+class SoldierSkillMana : public Component, public Instance<SoldierSkillMana> {
  public:
-  static inline SoldierSkillMana* inst = nullptr;
-
   // Seconds gathered towards each cooldown. They outlive a game reset.
   static inline float Time_黒魔術師_前線送り = 0;
   static inline float Time_シスター_ヒール = 0;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "foundation/text_tools.h"
+#include "foundation/text/text_tools.h"
 #include "online/web/endpoints.h"
 #include "online/web/reply.h"
 #include "platform/files.h"
@@ -183,11 +183,13 @@ LocalWebServer::Reply LocalWebServer::standing(const Request& request, std::int6
   std::vector<int> others;
   for (const auto& row :
        database_.run("SELECT machine, floor FROM battles WHERE day = ? AND league = ?", {day, league})) {
-    const int floor = std::stoi(row.at(1));
+    // The column has no type: a row that a hand or an older build left unreadable does not count.
+    const std::optional<int> floor = parseInteger(row.at(1));
+    if (!floor) continue;
     if (row.at(0) == machine) {
       own = floor;
     } else {
-      others.push_back(floor);
+      others.push_back(*floor);
     }
   }
   if (!own || league < 0 || league >= std::ssize(kLeagues)) return HttpFields{{"DataDelete", "1"}};

@@ -4,14 +4,16 @@
 
 #include "battle/enemies/enemy_table.h"
 #include "battle/floors/floor_manager.h"
+#include "economy/items/chest_gates.h"
 #include "economy/items/gold_chest.h"
 #include "economy/items/item_service.h"
 #include "economy/items/power_up.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/render/sprite.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/table_file.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
+#include "skills/effects/bursts.h"
 #include "support/economy_fixture.h"
 
 namespace quarvel {
@@ -158,6 +160,121 @@ TEST(ItemTableFile, ARowThatTheGameCouldNotUseIsRefused) {
     const TableFile items = TableFile::parse(header + rows, "items");
     EXPECT_THAT([&] { ItemDataMana::join(items, gold); },
                 testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
+  }
+}
+
+// The plain gates as the code held them before they became a table, which must read back bit for bit.
+TEST(ItemGateTable, HoldsTheGatesThatTheCodeHeld) {
+  using enum ChestGates::Chests;
+  using Gate = ChestGates::PlainGate;
+  constexpr int kArmour = ItemID::i01大地の鎧＿;
+  constexpr int kMjolnir = ItemID::i40ミョルニル;
+  // clang-format off
+  const std::vector<Gate> before = {
+      {ItemID::i03ウィングブーツ, Any, 0, 0,
+       {{14, 0.5f, kArmour}, {20, 0.4f, kArmour}, {23, 0.7f, kArmour}, {26, 0.6f, kArmour}}},
+      {ItemID::i10青の秘薬＿, Any, 0, 0, {{209, 0.7f}}},
+      {ItemID::i12金のコート, Any, 0, 0, {{209, 0.7f}}},
+      {ItemID::i14ソロモンの杖, Any, 0, 0, {{209, 0.7f}}},
+      {ItemID::i16エクスカリバー, Any, 0, 0, {{209, 0.7f}}},
+      {kMjolnir, Any, 39, 250, {}, kArmour},
+      {ItemID::i41ダークナイトアーマー, Any, 190, 290, {{2, 0.5f, kArmour}}, kArmour, {{kMjolnir, 1}}},
+      {ItemID::i42ゲート＿＿, Any, 2.4f, 220, {{349, 0.3f}, {499, 0.4f}, {599, 0.5f}}, kArmour, {{kMjolnir, 1}}},
+      {ItemID::i43ダークゲート, Any, 4.6f, 320, {{199, 0.4f}, {299, 0.5f}}, kArmour,
+       {{kMjolnir, 1}, {ItemID::i42ゲート＿＿, 1}}},
+      {ItemID::i49水の壺＿＿, Fiftieth, 45, 230},
+      {ItemID::i50黄金の壺, Fiftieth, 49, 210},
+      {ItemID::i52悪魔の目＿, Any, 12, 500, {{24, 0.4f}, {49, 0.3f}, {74, 0.4f}}, kArmour,
+       {{kMjolnir, 1}, {ItemID::i43ダークゲート, 11}}},
+      {ItemID::i58古の魔石＿, Hundredth, 180, 1640, {{0, 0.334f}, {1, 0.667f}}},
+      {ItemID::i59量産型ゲイボルグ, Hundredth, 150, 1150, {{4, 0.5f}, {9, 0.4f}, {19, 0.5f}}},
+      {ItemID::i60悪魔の仮面, Hundredth, 250, 1000, {{4, 0.5f}}},
+      {ItemID::i61悪魔の血＿, Hundredth, 150, 1400, {{4, 0.5f}, {9, 0.3f}, {14, 0.25f}, {19, 0.25f}}},
+      {ItemID::i62神秘の金の鍵, Fiftieth, 5, 1000,
+       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
+        {89, 0.9f}, {139, 0.7f}, {179, 0.7f}, {219, 0.7f}}},
+      {ItemID::i63神秘の赤の鍵, Fiftieth, 7, 800,
+       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
+        {89, 0.9f}, {139, 0.9f}, {179, 0.7f}}},
+      {ItemID::i65先人の書＿, Fiftieth, 5, 1000,
+       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.5f, kArmour}, {69, 0.9f, kArmour},
+        {89, 0.7f}, {139, 0.9f}, {189, 0.7f}}},
+  };
+  // clang-format on
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  const std::vector<Gate>& gates = ChestGates::plainGates();
+  ASSERT_EQ(gates.size(), before.size());
+  for (std::size_t i = 0; i < gates.size(); ++i) {
+    const Gate& gate = gates[i];
+    const Gate& old = before[i];
+    SCOPED_TRACE(old.item);
+    EXPECT_EQ(gate.item, old.item);
+    EXPECT_EQ(gate.chests, old.chests);
+    EXPECT_EQ(bits(gate.perLevel), bits(old.perLevel));
+    EXPECT_EQ(bits(gate.base), bits(old.base));
+    EXPECT_EQ(gate.otherwise, old.otherwise);
+    EXPECT_EQ(gate.needs, old.needs);
+    ASSERT_EQ(gate.steps.size(), old.steps.size());
+    for (std::size_t j = 0; j < gate.steps.size(); ++j) {
+      EXPECT_EQ(gate.steps[j].above, old.steps[j].above);
+      EXPECT_EQ(bits(gate.steps[j].chance), bits(old.steps[j].chance));
+      EXPECT_EQ(gate.steps[j].becomes, old.steps[j].becomes);
+    }
+  }
+}
+
+TEST(ItemGateTable, ARowThatTheGatesCouldNotUseIsRefused) {
+  const std::string header =
+      "item\tchests\tperLevel\tbase\totherwise\tneedItems\tneedLevels\tstepAbove\tstepChance\tstepBecomes\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"3\tany\t0\t0\t2\t\t\t1\t0.5\t2\n3\tany\t0\t0\t2\t\t\t\t\t\n", "gates:3: the item has a gate already"},
+      {"70\tany\t0\t0\t2\t\t\t\t\t\n", "gates:2: there is no item 70"},
+      {"3\tall\t0\t0\t2\t\t\t\t\t\n", "gates:2: chests must be"},
+      {"3\tany\t0\t0\t2\t40\t\t\t\t\n", "gates:2: needItems and needLevels"},
+      {"3\tany\t0\t0\t2\t\t\t1,2\t0.5\t2,2\n", "gates:2: stepAbove, stepChance"},
+      {"3\tany\t0\t0\t2\t\t\t1\t1.5\t2\n", "gates:2: a step's chance"},
+  };
+  for (const auto& [rows, reason] : cases) {
+    const TableFile table = TableFile::parse(header + rows, "gates");
+    EXPECT_THAT([&] { ChestGates::readPlainGates(table); },
+                testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
+  }
+}
+
+// The two bursts as the code held them before they became a table, which must read back bit for bit.
+TEST(BurstTable, HoldsTheStylesThatTheCodeHeld) {
+  using Style = FloorBurst::Style;
+  const std::pair<std::string_view, Style> before[] = {
+      {"dragon_burst", {{1, 0.74f, 0.42f}, 1, 0.56f, 7, 0.25, 2, 0.8f}},
+      {"flash_burst", {{1, 0.76f, 0.44f}, 0.7f, 0.48f, 6, 0.5, 3, 0.4f}},
+  };
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  for (const auto& [name, old] : before) {
+    SCOPED_TRACE(name);
+    const Style& style = FloorBurst::styleOf(name);
+    for (std::size_t i = 0; i < old.alphas.size(); ++i) EXPECT_EQ(bits(style.alphas[i]), bits(old.alphas[i]));
+    EXPECT_EQ(bits(style.growthTime), bits(old.growthTime));
+    EXPECT_EQ(bits(style.timeMax), bits(old.timeMax));
+    EXPECT_EQ(style.damageFrame, old.damageFrame);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(style.damageShare), std::bit_cast<std::uint64_t>(old.damageShare));
+    EXPECT_EQ(style.fadingFrames, old.fadingFrames);
+    EXPECT_EQ(bits(style.fadeFactor), bits(old.fadeFactor));
+  }
+  EXPECT_EQ(FloorBurst::readStyles(TableFile::asset("tables/bursts.tsv")).size(), std::size(before));
+}
+
+TEST(BurstTable, ARowThatABurstCouldNotUseIsRefused) {
+  const std::string header = "burst\talphas\tgrowthTime\ttimeMax\tdamageFrame\tdamageShare\tfadingFrames\tfadeFactor\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\t1,1,1\t1\t1\t1\t1\t1\t1\na\t1,1,1\t1\t1\t1\t1\t1\t1\n", "bursts:3: the burst has a row already"},
+      {"a\t1,1\t1\t1\t1\t1\t1\t1\n", "bursts:2: alphas must be three"},
+      {"a\t1,1,2\t1\t1\t1\t1\t1\t1\n", "bursts:2: alphas must be from 0 to 1"},
+      {"a\t1,1,1\t0\t1\t1\t1\t1\t1\n", "bursts:2: growthTime and timeMax"},
+      {"a\t1,1,1\t1\t1\t-1\t1\t1\t1\n", "bursts:2: damageFrame and fadingFrames"},
+  };
+  for (const auto& [rows, reason] : cases) {
+    const TableFile table = TableFile::parse(header + rows, "bursts");
+    EXPECT_THAT([&] { FloorBurst::readStyles(table); }, testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
   }
 }
 

@@ -8,8 +8,8 @@
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/table_file.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
 #include "platform/folders.h"
 #include "skills/skill_table.h"
 #include "support/save_fixture.h"
@@ -43,6 +43,24 @@ std::set<std::string_view> placeholdersOf(std::string_view text) {
   return found;
 }
 
+// What a translation must carry over from the Japanese unchanged: its placeholders, its tags in angle brackets and
+// its line breaks, each as often as there.
+std::multiset<std::string> fixedPartsOf(std::string_view text) {
+  std::multiset<std::string> parts;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char close = text[at] == '[' ? ']' : text[at] == '<' ? '>' : '\0';
+    if (text[at] == '\n') {
+      parts.insert("\\n");
+    } else if (close != '\0') {
+      const auto end = text.find(close, at);
+      if (end == text.npos) continue;
+      parts.emplace(text.substr(at, end - at + 1));
+      at = end;
+    }
+  }
+  return parts;
+}
+
 // Whether the literal is the whole argument of a lookup, and not one piece of a composed key.
 bool isKey(const SourceLiteral& literal) {
   constexpr std::string_view kLookups[] = {"L::g(", "L::gTMP(", "L::g_my(", "L::g_item(", "L::gTMP_FirstRunApp("};
@@ -64,13 +82,33 @@ class TextTest : public testing::Test {
   std::map<std::string, TableFile::Row> texts;
 };
 
-TEST_F(TextTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
+TEST(TextFixedPartsTest, FindsPlaceholdersTagsAndLineBreaks) {
+  EXPECT_EQ(fixedPartsOf("<b>[0]</b> of [N1]\n[N1]%\n"),
+            (std::multiset<std::string>{"<b>", "</b>", "[0]", "[N1]", "[N1]", "\\n", "\\n"}));
+  EXPECT_THAT(fixedPartsOf("plain [unclosed <too"), IsEmpty());
+}
+
+// Cells whose line break the layout makes anyway, so that they may keep or drop the one of the Japanese.
+const std::set<std::pair<std::string_view, std::string_view>> kFreeLineBreaks = {
+    {"封印した", "es"},
+    {"封印した", "fr"},
+    {"能力が大幅に", "es"},
+    {"能力が大幅に", "fr"},
+    {"一定時間、同時に召喚できる数が", "es"},
+    {"一定時間、同時に召喚できる数が", "fr"}};
+
+TEST_F(TextTest, EveryLanguageHasEveryTextWithTheFixedPartsOfTheJapanese) {
   for (const auto& [key, row] : texts) {
-    const auto expected = placeholdersOf(row.text("en"));
-    EXPECT_THAT(expected, IsSupersetOf(placeholdersOf(key))) << key;
+    const auto expected = fixedPartsOf(row.text("ja"));
+    EXPECT_THAT(placeholdersOf(row.text("ja")), IsSupersetOf(placeholdersOf(key))) << key;
     for (const auto& [column, script] : kLanguages) {
       EXPECT_FALSE(row.isEmpty(column)) << key << " in " << column;
-      EXPECT_EQ(placeholdersOf(row.text(column)), expected) << key << " in " << column;
+      auto parts = fixedPartsOf(row.text(column));
+      if (kFreeLineBreaks.contains({key, column})) {
+        parts.erase("\\n");
+        parts.merge(std::multiset<std::string>{expected.lower_bound("\\n"), expected.upper_bound("\\n")});
+      }
+      EXPECT_EQ(parts, expected) << key << " in " << column << ": " << row.text(column);
     }
   }
 }

@@ -54,8 +54,8 @@ TEST_F(ItemValue, AHeldItemOutlivesItsLevel) {
   SaveDatMediator::AddItemLv(2);
   const auto held = KakeraParameMane::GetDataFromIndex(0);
   SaveDatMediator::AddItemLv(2);
-  EXPECT_THAT(KakeraParameMane::GetDataFromID(2)->name, testing::EndsWith(" 2LV"));
-  EXPECT_THAT(held->name, testing::EndsWith(" 1LV"));
+  EXPECT_THAT(KakeraParameMane::GetDataFromID(2)->name, testing::EndsWith(" LV\u00a02"));
+  EXPECT_THAT(held->name, testing::EndsWith(" LV\u00a01"));
 }
 
 TEST_F(ItemValue, APotGivesATenthOfTheCrystalsUpToItsValue) {

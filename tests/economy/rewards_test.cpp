@@ -20,8 +20,8 @@ TEST_F(Treasure, AFirstRunFindsTheSwordTheArmourAndOneGoldChest) {
   for (const auto& [floor, item] : {std::pair(40, 2), std::pair(70, 1)}) {
     climbTo(floor + 1);
     driver.run("wait-for-button 5 event.red_chest\npress event.red_chest\nwait 0.3");
-    driver.run(
-        fmt::format("expect item_levels.{} == 1\nexpect-text {} 1LV", item, L::g(fmt::format("con{}name", item))));
+    driver.run(fmt::format("expect item_levels.{} == 1\nexpect-text {} LV\u00a01", item,
+                           L::g(fmt::format("con{}name", item))));
     driver.run("press item.close\nexpect-no-button event.red_chest");
   }
 

@@ -62,8 +62,8 @@ TEST_F(Upgrades, PricesAndPreviewsFollowTheItems) {
 
 TEST_F(Upgrades, ANewKindsSkillsReachTheOthersAtOnce) {
   driver.run("give soldier 0 10\ngive coins 1e300");
-  SolSkillDataMana::GetSolSkillData(SoldierID::i02忍者, SolSkillName::秘伝の述＿＿＿)
-      ->AddCurrentSkillLV(1, SaveDatMediator::AddSolSkillType::Aoi);
+  ASSERT_TRUE(SolSkillDataMana::GetSolSkillData(SoldierID::i02忍者, SolSkillName::秘伝の述＿＿＿)
+                  ->AddCurrentSkillLV(1, SaveDatMediator::AddSolSkillType::Aoi));
   const BigDoubleQOR before = upgrades().GetMyLVStat(0).atk;
   ASSERT_TRUE(upgrades().LvUps_My(SoldierID::i02忍者, 1));
   EXPECT_GT(upgrades().GetMyLVStat(0).atk, before);
@@ -149,7 +149,8 @@ TEST_F(Shop, SellsFireSwordsUpToItsLimit) {
   int owned = 0;
   for (const auto& [count, price] : {std::pair(1, 10), {5, 50}, {12, 110}, {35, 300}}) {
     EXPECT_EQ(spend(swords(count)), price);
-    driver.run(fmt::format("expect item_levels.46 == {0}\nexpect-text {0}LV\npress item.close", owned += count));
+    driver.run(fmt::format("expect item_levels.46 == {0}\nexpect-text {1} LV\u00a0{0}\npress item.close",
+                           owned += count, L::g("con46name")));
   }
   EXPECT_GT(ParameMane::lvHeroParame.atk, 53 * 52 + 40 * 53);
 

@@ -229,7 +229,7 @@ TEST_F(TimedBattle, OnlyASoundResultIsTaken) {
   answer("TiRaGetZyuni", now() + "&GetScore=200&GetSum=200&GetRank=60");
   enter();
   driver.run("wait-for-button 4 timed_result.close\nexpect league == B\nexpect crystals == 1\nexpect red_chests == 1");
-  driver.run("expect blue_crystals == 6\nexpect red_crystals == 9\nback\nback\nexpect-text Best 20%(300F)");
+  driver.run("expect blue_crystals == 6\nexpect red_crystals == 9\nback\nback\nexpect-text Best 20% (floor 300)");
   EXPECT_FALSE(TimeRankingMana::isResOK(today()));
   EXPECT_FALSE(TimeRankingMana::isResOK(today() + 1));
 }

@@ -102,9 +102,11 @@ TEST(Tweens, AreKilledOrFinishedByTarget) {
 }
 
 TEST(Tweens, DelayedCallsCountRealTime) {
+  struct Owner : Trackable {
+  } owner;
   int calls = 0;
-  delayedCall(60, [&] { calls += 1; });
-  delayedCall(60, [&] { calls += 10; }).kill();
+  delayedCall(owner, 60, [&] { calls += 1; });
+  delayedCall(owner, 60, [&] { calls += 10; }).kill();
   Application::passRealTime(59);
   Application::frame();
   EXPECT_EQ(calls, 0);

@@ -1,4 +1,4 @@
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 #include <gmock/gmock.h>
 
@@ -24,9 +24,8 @@ TEST_F(Localisation, TheStoredChoiceHoldsExceptOnAJapaneseDevice) {
   };
   for (const auto& [device, stored, expected] : cases) {
     platform::device().language = device;
-    SaveDataNoCloud::GetInst_ValChangeON().SettingLange = stored;
     L::gcountryNum = -1;
-    L::Init();
+    L::Init(stored);
     EXPECT_EQ(L::gcountryNum, expected);
   }
 }
@@ -44,6 +43,31 @@ TEST_F(Localisation, LookupsFollowTheLanguage) {
 
   EXPECT_EQ(L::g("no such key"), "no such key");
   EXPECT_THAT(L::missingKeys(), testing::ElementsAre("no such key"));
+}
+
+TEST_F(Localisation, JoinedTextsTakeEachLanguagesTypography) {
+  const struct {
+    int language;
+    std::string_view labelled, decimal, percent, levelled, date;
+  } cases[] = {
+      {kJapanese, "速度：1", "1.5", "30%", "剣 60LV", "2027/01/15 08:00:11"},
+      {kEnglish, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027-01-15 08:00:11"},
+      {kSimplifiedChinese, "速度：1", "1.5", "30%", "剣 LV\u00a060", "2027/01/15 08:00:11"},
+      {kKorean, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027. 01. 15. 08:00:11"},
+      {kSpanish, "Speed: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11"},
+      {kIndonesian, "Speed: 1", "1,5", "30%", "Sword LV\u00a060", "15/01/2027 08.00.11"},
+      {kFrench, "Speed\u00a0: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11"},
+  };
+  for (const auto& [language, labelled, decimal, percent, levelled, date] : cases) {
+    L::chengLang(language);
+    const bool cjk = language == kJapanese || language == kSimplifiedChinese;
+    EXPECT_EQ(L::labelled(cjk ? "速度" : "Speed", "1"), labelled) << language;
+    EXPECT_EQ(L::decimal("1.5"), decimal) << language;
+    EXPECT_EQ(L::decimal("15"), "15") << language;
+    EXPECT_EQ(L::percent("30"), percent) << language;
+    EXPECT_EQ(L::levelled(cjk ? "剣" : "Sword", "60"), levelled) << language;
+    EXPECT_EQ(L::dateTime(2027, 1, 15, 8, 0, 11), date) << language;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "economy/ranking/timed_battle.h"
 #include "economy/upgrades/hero_skills.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "scenes/proofreader.h"
 #include "screens/hud/event_buttons.h"
@@ -118,13 +118,13 @@ void Tour::visitBackup() {
   glance("notice", "backup_offline");
   run("net on\nwait 1\npress title.backup");
   reader.readWindow("notice", "backup_choice");
-  driver.press(L::g("バックアップ"));
+  driver.press(L::g("バックアップ_する"));
   reader.readWindow("notice", "backup_question");
   run("press notice.yes\nwait 1");
   reader.read("backup_working");
   glance("notice", "backup_done");
   run("press title.backup\nwait 1");
-  driver.press(L::g("バックアップ"));
+  driver.press(L::g("バックアップ_する"));
   glance("notice", "backup_too_soon");
   run("press title.backup\nwait 1");
   driver.press(L::g("復元"));

@@ -93,7 +93,14 @@ int drive(int argc, char** argv) {
       ->check(CLI::IsMember({"ja", "en", "zh-Hans", "zh-Hant", "ko", "es", "id", "fr"}));
   app.add_flag("--verbose", verbose, "Print the game's information log too");
   app.add_option("script", scriptPath, "The script, or - for standard input")->required();
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& request) {
+    return app.exit(request);
+  } catch (const CLI::ParseError& refusal) {
+    std::cerr << "quarvel-drive: " << refusal.what() << " (--help lists the options)\n";
+    return 1;
+  }
   progress.world.language = platform::languageOfLocale(language);
   setLogVerbose(verbose);
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -53,10 +54,8 @@ class AudioBGMExt : public Component {
 };
 
 // The game's three tunes.
-class AudioBGM : public AudioBGMExt {
+class AudioBGM : public AudioBGMExt, public Instance<AudioBGM> {
  public:
-  static inline AudioBGM* inst = nullptr;
-
   const AudioClip* bgm_Title = nullptr;
   const AudioClip* bgm_B1 = nullptr;  // day
   const AudioClip* bgm_B2 = nullptr;  // evening

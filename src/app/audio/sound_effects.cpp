@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/frame_time.h"
 #include "engine/scene/game_object.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "save/mediator.h"
 
 namespace quarvel {
@@ -70,7 +70,7 @@ void AudioSoundExt::lateUpdate() {
 
 void AudioSound::InstInit(SaveDatMediatorExt& mediator) {
   AudioSoundExt::InstInit(mediator);
-  inst = this;
+  publish(this);
 }
 
 void AudioSound::play(int id, const AudioClip* AudioSound::*clip, float pitch, float volume) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -54,10 +55,8 @@ class AudioSoundExt : public Component {
 };
 
 // The game's sound effects, one call each.
-class AudioSound : public AudioSoundExt {
+class AudioSound : public AudioSoundExt, public Instance<AudioSound> {
  public:
-  static inline AudioSound* inst = nullptr;
-
   const AudioClip* sound_System_Ok = nullptr;
   const AudioClip* sound_System_Buy = nullptr;
   const AudioClip* sound_System_BunusGet = nullptr;

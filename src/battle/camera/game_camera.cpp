@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween.h"
-#include "foundation/maths.h"
-#include "foundation/touch.h"
+#include "foundation/numbers/maths.h"
+#include "foundation/scene/touch.h"
 #include "save/counters.h"
 #include "save/key_store_access.h"
 #include "screens/touch_router.h"
@@ -57,7 +57,7 @@ bool isSkyChanging(float height) {
 }  // namespace
 
 void GameCamera::awake() {
-  inst = this;
+  publish(this);
   // While the camera still stands at the origin.
   camrraScriptExt->init();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -16,7 +17,7 @@ class SpriteRenderer;
 
 // The camera over the tower. The player drags it up and down, it glides on, and a double tap flies it to the best
 // floor. It colours the sky by height, and publishes its view so that what lies outside can save work.
-class GameCamera : public Component {
+class GameCamera : public Component, public Instance<GameCamera> {
  public:
   // A layer of the landscape, which follows `share` of the camera's climb.
   struct Backdrop {
@@ -30,8 +31,6 @@ class GameCamera : public Component {
   // The heights between which the night ("yoru") fades in.
   static constexpr float yoruY1___ = 318000;
   static constexpr float yoruY2___ = 321500;
-
-  static inline GameCamera* inst = nullptr;
 
   // The bottom and top of the view in world units, and the same with a margin.
   static inline float CameraWorldMinY = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -10,10 +11,8 @@ class Sprite;
 struct ItemData_DO;
 
 // The icons of the pop-ups.
-class IcoGraMana : public Component {
+class IcoGraMana : public Component, public Instance<IcoGraMana> {
  public:
-  static inline IcoGraMana* inst = nullptr;
-
   const Sprite* icoBikkuri = nullptr;          // "!"
   const Sprite* icoDougaGetWindow = nullptr;   // a video's reward
   const Sprite* icoHoutiCoinWindow = nullptr;  // coins for the time away
@@ -22,7 +21,7 @@ class IcoGraMana : public Component {
   const Sprite* icoSolSkill1 = nullptr;
 
  private:
-  void awake() override { inst = this; }
+  void awake() override { publish(this); }
 };
 
 // The icons of the lists.

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "online/ranking/floor_times.h"
 #include "save/counters.h"
 #include "save/save_data.h"
@@ -25,7 +25,6 @@ namespace {
 
 using Counters = DataVIro81Wrapper;
 
-constexpr float kStartDelay = 0.26f;
 constexpr float kFreshSpawnTimer = 0.01f;
 
 // By index, since a visit may add a unit to the pool.
@@ -40,14 +39,14 @@ void forEachUnitInUse(Visit visit) {
 }  // namespace
 
 void MyManager::awake() {
-  inst = this;
+  publish(this);
   timeMy.fill(kFreshSpawnTimer);
   poolMyC.reserve(Max);
   myObjLayer = &object().addChild("MyUnitObjs");
 }
 
 void MyManager::onDestroy() {
-  inst = nullptr;
+  withdraw();
   poolMyC.clear();
 }
 

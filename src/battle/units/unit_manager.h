@@ -9,6 +9,7 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_table.h"
 #include "engine/scene/prefab.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -19,7 +20,7 @@ struct MyUnitData;
 // The owner of all units. It drives the pool and counts who is alive, creates soldiers on their timers, heroes on a tap
 // and fairies for the shop (summoning.cpp), aims the timed soldier skills (targeting.cpp), and keeps the units across a
 // restart (unit_storage.cpp).
-class MyManager : public Component {
+class MyManager : public Component, public Instance<MyManager> {
  public:
   using CreateReason = quarvel::CreateReason;
 
@@ -36,7 +37,6 @@ class MyManager : public Component {
   static constexpr float playerSkill_新妖精LV2_TimeMax = 30;
   static constexpr float playerSkill_新妖精LV2_出現TimeMax = 0.055f;
 
-  static inline MyManager* inst = nullptr;
   // The units made so far, free or in use.
   static inline std::vector<My*> poolMyC;
   // The floors that hold a flame sorcerer who knows hellfire, and a transformed princess knight.
@@ -188,7 +188,11 @@ class MyManager : public Component {
   static inline std::vector<int> delayMakeHeisi;
 
   GameObject* myObjLayer = nullptr;
-  float startDelay = 0.26f;
+  static constexpr float kStartDelay = 0.26f;  // seconds from the start of a battle until the saved units come back
+  float startDelay = kStartDelay;
+  // The stored units have come back in this run. The record keeps them until the next store, so that a quit before
+  // that, which may skip the store, does not lose them.
+  bool unitsRestored_ = false;
   int tempBestFloor = 0;
 
   int 勇者スキルの勇者出現可能数 = 0;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "economy/items/chest_draw.h"
 #include "foundation/ids.h"
 
 namespace quarvel {
+
+class TableFile;
 
 // One draw from the ranked list on its way through the gates, which keep each item from coming too early or too often.
 // A refused item is demoted to the plain sword or, for some, dropped to the plain armour.
@@ -20,6 +24,25 @@ class ChestGates : ItemID {
     float chance;
     int becomes = kSword;
   };
+
+  enum class Chests { Any, Fiftieth, Hundredth };
+
+  // The usual gate: the right kind of chest, from a floor of at least `perLevel` x level + `base`, then the steps.
+  struct PlainGate {
+    int item;
+    Chests chests;
+    float perLevel;
+    float base;
+    std::vector<Step> steps;
+    int otherwise = kSword;
+    // Levels that other items must have.
+    std::vector<std::pair<int, int>> needs;
+  };
+
+  // The rows of tables/item_gates.tsv; throws a TableError on one that the gates cannot use.
+  static std::vector<PlainGate> readPlainGates(const TableFile& table);
+  // The shipped table, read on the first call.
+  static const std::vector<PlainGate>& plainGates();
 
   // Draws the candidate for a chest of this floor index, and the chest's luck.
   explicit ChestGates(int floorIndex);

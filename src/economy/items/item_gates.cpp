@@ -1,8 +1,11 @@
 // Each item's own gate: the floors from which its levels can drop, and how they thin out.
 
+#include <fmt/format.h>
+
 #include "economy/items/chest_gates.h"
 #include "engine/random.h"
-#include "foundation/knees.h"
+#include "foundation/numbers/knees.h"
+#include "foundation/text/table_file.h"
 #include "save/mediator.h"
 
 namespace quarvel {
@@ -26,59 +29,60 @@ int tierValue(int level, std::initializer_list<Tier> tiers) {
   return value;
 }
 
-enum class Chests { Any, Fiftieth, Hundredth };
+ChestGates::Chests chestsOf(const TableFile::Row& row) {
+  using enum ChestGates::Chests;
+  const std::string& chests = row.text("chests");
+  if (chests == "any") return Any;
+  if (chests == "50") return Fiftieth;
+  if (chests == "100") return Hundredth;
+  row.refuse("chests must be any, 50 or 100");
+}
 
-// The usual gate: the right kind of chest, from a floor of at least `perLevel` x level + `base`, then the steps.
-struct PlainGate {
-  int item;
-  Chests chests;
-  float perLevel;
-  float base;
-  std::vector<ChestGates::Step> steps;
-  int otherwise = kSword;
-  // Levels that other items must have.
-  std::vector<std::pair<int, int>> needs;
-};
+int itemOf(const TableFile::Row& row, int item) {
+  if (item < 0 || item >= ItemID::kCount) row.refuse(fmt::format("there is no item {}", item));
+  return item;
+}
 
-const std::vector<PlainGate>& plainGates() {
-  using enum Chests;
-  constexpr int kMjolnir = ItemID::i40ミョルニル;
-  // clang-format off
-  static const std::vector<PlainGate> gates = {
-      {ItemID::i03ウィングブーツ, Any, 0, 0,
-       {{14, 0.5f, kArmour}, {20, 0.4f, kArmour}, {23, 0.7f, kArmour}, {26, 0.6f, kArmour}}},
-      {ItemID::i10青の秘薬＿, Any, 0, 0, {{209, 0.7f}}},
-      {ItemID::i12金のコート, Any, 0, 0, {{209, 0.7f}}},
-      {ItemID::i14ソロモンの杖, Any, 0, 0, {{209, 0.7f}}},
-      {ItemID::i16エクスカリバー, Any, 0, 0, {{209, 0.7f}}},
-      {kMjolnir, Any, 39, 250, {}, kArmour},
-      {ItemID::i41ダークナイトアーマー, Any, 190, 290, {{2, 0.5f, kArmour}}, kArmour, {{kMjolnir, 1}}},
-      {ItemID::i42ゲート＿＿, Any, 2.4f, 220, {{349, 0.3f}, {499, 0.4f}, {599, 0.5f}}, kArmour, {{kMjolnir, 1}}},
-      {ItemID::i43ダークゲート, Any, 4.6f, 320, {{199, 0.4f}, {299, 0.5f}}, kArmour,
-       {{kMjolnir, 1}, {ItemID::i42ゲート＿＿, 1}}},
-      {ItemID::i49水の壺＿＿, Fiftieth, 45, 230},
-      {ItemID::i50黄金の壺, Fiftieth, 49, 210},
-      {ItemID::i52悪魔の目＿, Any, 12, 500, {{24, 0.4f}, {49, 0.3f}, {74, 0.4f}}, kArmour,
-       {{kMjolnir, 1}, {ItemID::i43ダークゲート, 11}}},
-      {ItemID::i58古の魔石＿, Hundredth, 180, 1640, {{0, 0.334f}, {1, 0.667f}}},
-      {ItemID::i59量産型ゲイボルグ, Hundredth, 150, 1150, {{4, 0.5f}, {9, 0.4f}, {19, 0.5f}}},
-      {ItemID::i60悪魔の仮面, Hundredth, 250, 1000, {{4, 0.5f}}},
-      {ItemID::i61悪魔の血＿, Hundredth, 150, 1400, {{4, 0.5f}, {9, 0.3f}, {14, 0.25f}, {19, 0.25f}}},
-      {ItemID::i62神秘の金の鍵, Fiftieth, 5, 1000,
-       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
-        {89, 0.9f}, {139, 0.7f}, {179, 0.7f}, {219, 0.7f}}},
-      {ItemID::i63神秘の赤の鍵, Fiftieth, 7, 800,
-       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
-        {89, 0.9f}, {139, 0.9f}, {179, 0.7f}}},
-      {ItemID::i65先人の書＿, Fiftieth, 5, 1000,
-       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.5f, kArmour}, {69, 0.9f, kArmour},
-        {89, 0.7f}, {139, 0.9f}, {189, 0.7f}}},
-  };
-  // clang-format on
-  return gates;
+ChestGates::PlainGate readGate(const TableFile::Row& row) {
+  ChestGates::PlainGate gate{.item = itemOf(row, row.integer("item")),
+                             .chests = chestsOf(row),
+                             .perLevel = row.real("perLevel"),
+                             .base = row.real("base"),
+                             .otherwise = itemOf(row, row.integer("otherwise"))};
+  const std::vector<int> needItems = row.integers("needItems");
+  const std::vector<int> needLevels = row.integers("needLevels");
+  if (needItems.size() != needLevels.size()) row.refuse("needItems and needLevels must be as long as each other");
+  for (std::size_t i = 0; i < needItems.size(); ++i) gate.needs.emplace_back(itemOf(row, needItems[i]), needLevels[i]);
+
+  const std::vector<int> above = row.integers("stepAbove");
+  const std::vector<float> chances = row.reals("stepChance");
+  const std::vector<int> becomes = row.integers("stepBecomes");
+  if (chances.size() != above.size() || becomes.size() != above.size()) {
+    row.refuse("stepAbove, stepChance and stepBecomes must be as long as one another");
+  }
+  for (std::size_t i = 0; i < above.size(); ++i) {
+    if (!(chances[i] >= 0 && chances[i] <= 1)) row.refuse("a step's chance must be from 0 to 1");
+    gate.steps.push_back({above[i], chances[i], itemOf(row, becomes[i])});
+  }
+  return gate;
 }
 
 }  // namespace
+
+std::vector<ChestGates::PlainGate> ChestGates::readPlainGates(const TableFile& table) {
+  std::vector<PlainGate> gates;
+  for (const TableFile::Row& row : table) {
+    PlainGate gate = readGate(row);
+    if (std::ranges::find(gates, gate.item, &PlainGate::item) != gates.end()) row.refuse("the item has a gate already");
+    gates.push_back(std::move(gate));
+  }
+  return gates;
+}
+
+const std::vector<ChestGates::PlainGate>& ChestGates::plainGates() {
+  static const std::vector<PlainGate> gates = readPlainGates(TableFile::asset("tables/item_gates.tsv"));
+  return gates;
+}
 
 void ChestGates::applyOwnGate() {
   if (applyPlainGate()) return;

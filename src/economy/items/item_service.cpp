@@ -10,7 +10,7 @@
 #include "engine/lasting.h"
 #include "engine/text/number_format.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "skills/player_skills.h"
 
@@ -25,7 +25,8 @@ ItemParame bareItem(int itemID) { return {ItemFuncExtends::GetItemLV(itemID), It
 
 std::string potLine(int itemID, std::string_view label) {
   if (KakeraParameMane::GetPara1(itemID) <= 0) return {};
-  return fmt::format("{} +{}% ", label, formatFixed(KakeraParameMane::getPara48_49_50_tubo(itemID), 1));
+  return fmt::format("{} +{} ", label,
+                     L::percent(L::decimal(formatFixed(KakeraParameMane::getPara48_49_50_tubo(itemID), 1))));
 }
 
 }  // namespace
@@ -46,6 +47,8 @@ KakeraParameMane::Item KakeraParameMane::GetDataFromIndex(int listContentID) {
 }
 
 void KakeraParameMane::ChangeLang() { lasting<ItemCache>().fill(nullptr); }
+
+void dropItemTextsOfLanguage() { KakeraParameMane::ChangeLang(); }
 
 double KakeraParameMane::GetPara1(int itemID) { return bareItem(itemID).getParaP1(); }
 double KakeraParameMane::GetPara2(int itemID) { return bareItem(itemID).getParaP2(); }

@@ -3,8 +3,8 @@
 #include "economy/items/power_up.h"
 #include "engine/text/number_format.h"
 #include "foundation/ids.h"
-#include "foundation/knees.h"
-#include "foundation/localisation.h"
+#include "foundation/numbers/knees.h"
+#include "foundation/text/localisation.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {
@@ -104,15 +104,16 @@ double ItemParame::GetParaP2(int level) const {
 }
 
 void ItemParame::SetShopStrData() {
-  name = fmt::format("{} {}LV", GetName(), lv);
+  name = L::levelled(GetName(), std::to_string(lv));
   setumei = L::g_item(fmt::format("con{}setu", itemID));
 
   const double value = roundedUp(GetParaP1(lv, false));
   const auto written = [&, units = isShownWithUnits(itemID, value)](double number) {
-    return (units ? L::Tani(number) : formatNumber(number)) + itemData_DO->prameAtoStr;
+    const std::string shown = units ? L::Tani(number) : L::decimal(formatNumber(number));
+    return itemData_DO->prameAtoStr == "%" ? L::percent(shown) : shown + itemData_DO->prameAtoStr;
   };
 
-  paraStr_NoGaibu = itemID == ItemID::i46ファイアーソード ? fmt::format("+{}%\n", L::Tani(getParaP2())) : "";
+  paraStr_NoGaibu = itemID == ItemID::i46ファイアーソード ? "+" + L::percent(L::Tani(getParaP2())) + "\n" : "";
   if (!itemData_DO->prameMaeStr.empty()) paraStr_NoGaibu += L::g(itemData_DO->prameMaeStr);
   paraStr_NoGaibu += written(value);
 

@@ -4,7 +4,9 @@
 #include "economy/items/item_service.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
-#include "foundation/static_references.h"
+#include "foundation/scene/static_references.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 #include "screens/lists/item_list.h"
@@ -196,7 +198,8 @@ std::string ItemGaibuPowerUPMana::GetCurrentItemStr(int num) {
   const auto [id, levels] = savedEntries()[num];
   if (id < 0 || id >= ItemDataMana::GetItemTimes()) return {};
   const std::string& name = ItemDataMana::GetItemData_DO(id).GetName();
-  return levels < 1 ? fmt::format("<s> {} </s>", name) : fmt::format("{} +{}LV", name, levels);
+  return levels < 1 ? fmt::format("<s> {} </s>", name)
+                    : name + " " + QORStr::Rep(L::g("+[0]LV"), "[0]", std::to_string(levels));
 }
 
 int ItemGaibuPowerUPMana::GetListHashID() {

@@ -13,11 +13,11 @@
 #include "engine/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/clock.h"
-#include "foundation/debug_switches.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/system/debug_switches.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 #include "screens/hud/event_buttons.h"
@@ -205,7 +205,7 @@ void KuesutoMana::OpenEndKuesutoWindow(Totals earned) {
   if (earned.crystals != 0 || earned.chests != 0) text += L::gTMP("以下を獲得しました") + "\n";
   if (earned.crystals != 0) text += fmt::format(" {} x {}\n", L::GetIcoクリスタル(), earned.crystals);
   if (earned.chests != 0) text += fmt::format(" {} x {}", L::GetIco赤宝箱(), earned.chests);
-  OverloadWindowMana::ComMesageButton1(L::g("クエスト"), text, L::gTMP("はい"))->SetWH(560, 420);
+  OverloadWindowMana::ComMesageButton1(L::g("クエスト"), text, L::gTMP("はい_了解"))->SetWH(560, 420);
   MainGameUI::CloseBotMainListWindow();
   AudioSound::Sound_System_BunusGet();
 }

@@ -16,8 +16,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
 #include "online/time/server_time.h"
 #include "save/records.h"
 #include "screens/overlays/loading_screen.h"
@@ -104,7 +104,7 @@ void TimeRankingMana::admit(std::optional<double> serverTime) {
 }
 
 void TimeRankingMana::turnAway(const std::string& reason) {
-  OverloadWindowMana::ComMesageButton1(title(), reason, L::gTMP("はい"), [this] { runCloseFunc(); });
+  OverloadWindowMana::ComMesageButton1(title(), reason, L::gTMP("はい_了解"), [this] { runCloseFunc(); });
 }
 
 void TimeRankingMana::movieStart() {

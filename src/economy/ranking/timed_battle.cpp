@@ -15,8 +15,8 @@
 #include "engine/random.h"
 #include "engine/ui/text.h"
 #include "engine/while_alive.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "online/time/server_time.h"
 #include "online/web/web_client.h"
 #include "save/counters.h"
@@ -53,7 +53,7 @@ std::string TimeRankingMana::getLeaguStr() {
 }
 
 std::string TimeRankingMana::timeLimitText(RankingType type) {
-  return fmt::format("{}:{}{}", L::g("制限時間"), minutesOf(type), L::g("分"));
+  return L::labelled(L::g("制限時間"), fmt::format("{}{}", minutesOf(type), L::g("分")));
 }
 
 void TimeRankingMana::awake() {

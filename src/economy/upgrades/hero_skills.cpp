@@ -1,8 +1,8 @@
 #include "economy/upgrades/hero_skills.h"
 
 #include "engine/text/number_format.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/mediator.h"
 
 namespace quarvel {
@@ -35,33 +35,31 @@ constexpr Limits kLimits[kEntryCount] = {
     {9, 70, kEntrySeal, 5},          // automatic seal
 };
 
-// Text keys. The effect line is a format over the texts of its two labels.
+// Text keys. The effect line is made of up to two labelled values: the texts of the labels and the language's
+// separator, then the value [0] or [1], and a percent sign where `percent` says so.
 struct Wording {
   std::string_view name;
   std::string_view description;
   bool blankLineAfter = false;
-  std::string_view effect;
   std::array<std::string_view, 2> labels;
+  bool percent = false;
+  bool range = false;  // one value written as "[0] - [1]"
 };
 
 constexpr Wording kWordings[kEntryCount] = {
     {"勇者"},
-    {"召喚", "同時に", true, "{} : [0]", {"勇者の数"}},
-    {"モンスター封印", "封印した", false, "{} : [0]", {"階数"}},
-    {"勇者バーサーカー", "能力が大幅に", false, "{} : [0]%", {"出現確率"}},
-    {"育成速度", "兵士の出現速度が増加", true, "{} : [0]%", {"出現速度"}},
-    {"パワーアップ", "勇者と兵士のHPと攻撃力が増加", true, "HP : [0]%, {} : [1]%", {"攻撃力"}},
-    {"スキル ドーピング", "一定時間、兵士の出現速度と", false, "{} : [0]%, {} : [1]%", {"出現速度", "移動速度"}},
-    {"スキル 金の雨", "一定時間、敵の落とす獲得コイン", false, "{} : [0]%", {"増加率"}},
-    {"スキル ワープ", "一定時間、兵士を最上階に", false, "{} : [0]%", {"ワープ確率"}},
-    {"スキル 究極召喚",
-     "一定時間、同時に召喚できる数が",
-     false,
-     "{} : [0], {} : [1]",
-     {"増加同時召喚数", "1秒毎の召喚数"}},
-    {"名声", "全兵士の攻撃力に", true, "{} : [0]%", {"増加率"}},
+    {"召喚", "同時に", true, {"勇者の数"}},
+    {"モンスター封印", "封印した", false, {"階数"}},
+    {"勇者バーサーカー", "能力が大幅に", false, {"出現確率"}, true},
+    {"育成速度", "兵士の出現速度が増加", true, {"出現速度"}, true},
+    {"パワーアップ", "勇者と兵士のHPと攻撃力が増加", true, {"HP", "攻撃力"}, true},
+    {"スキル ドーピング", "一定時間、兵士の出現速度と", false, {"出現速度", "移動速度"}, true},
+    {"スキル 金の雨", "一定時間、敵の落とす獲得コイン", false, {"増加率"}, true},
+    {"スキル ワープ", "一定時間、兵士を最上階に", false, {"ワープ確率"}, true},
+    {"スキル 究極召喚", "一定時間、同時に召喚できる数が", false, {"増加同時召喚数", "1秒毎の召喚数"}},
+    {"名声", "全兵士の攻撃力に", true, {"増加率"}, true},
     {"別世界", "装備アイテムを引き継ぎ"},
-    {"モンスター自動封印", "最上階レベルに", false, "{} : [0] - [1]", {"自動"}},
+    {"モンスター自動封印", "最上階レベルに", false, {"自動"}, false, true},
 };
 
 bool isEntry(int id) { return id >= 0 && id < kEntryCount; }
@@ -148,16 +146,26 @@ bool isSecret(int id) {
 
 std::string textOf(std::string_view key) { return key.empty() ? std::string() : L::g(key); }
 
+// "HP" is written as it stands in every language, and is no key.
+std::string labelOf(std::string_view key) { return key == "HP" ? std::string(key) : textOf(key); }
+
 std::string effectLine(const SkillParame& t, const Wording& wording) {
-  std::string line = fmt::format(fmt::runtime(wording.effect), textOf(wording.labels[0]), textOf(wording.labels[1]));
-  line = QORStr::Rep(line, "[0]", formatNumber(t.i1));
-  return t.i2 == SkillParame::kNoValue ? line : QORStr::Rep(line, "[1]", formatNumber(t.i2));
+  if (wording.labels[0].empty()) return {};
+  const auto value = [&](double number) {
+    const std::string text = L::decimal(formatNumber(number));
+    return wording.percent ? L::percent(text) : text;
+  };
+  std::string first = value(t.i1);
+  if (wording.range) first += " - " + value(t.i2);
+  std::string line = L::labelled(labelOf(wording.labels[0]), first);
+  if (!wording.labels[1].empty()) line += L::g("並びの区切り") + L::labelled(labelOf(wording.labels[1]), value(t.i2));
+  return line;
 }
 
 std::string conditionLine(const SkillParame& t) {
   if (t.zyoukeni1 == 0) return {};
   const std::string& condition = L::g(isSeal(t.contentID) ? "最上階が[0]以上" : "勇者が[0]LV以上");
-  return L::g("条件") + " : " + QORStr::Rep(condition, "[0]", std::to_string(t.zyoukeni1));
+  return L::labelled(L::g("条件"), QORStr::Rep(condition, "[0]", std::to_string(t.zyoukeni1)));
 }
 
 void shrink(std::string& text, std::string_view words) { text = QORStr::Rep(text, words, QORStr::RT_Size(words, 85)); }
@@ -199,7 +207,7 @@ void fillHeroSkillTexts(SkillParame& t) {
   t.prmae = effectLine(t, wording);
   t.zyouken = conditionLine(t);
   if (L::IsContry(kFrench)) {
-    shrink(t.zyouken, "Conditions : ");
+    shrink(t.zyouken, L::labelled("Conditions", ""));
     shrink(t.name, "Compétence – ");
   }
 }

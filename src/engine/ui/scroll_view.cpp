@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSpeedKeptPerSecond = 0.05f;
 constexpr float kSlowestGlide = 4;  // Canvas units a second.
+// How much of a drag's speed each new step brings in: the rest is the speed so far, which smooths a shaky finger.
+constexpr float kDragSpeedWeight = 0.4f;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void ScrollView::onDrag(Vec2 /*position*/, Vec2 delta) {
   dragging_ = true;
   const float step = object().world().inverse().vector(delta).y;
   setOffset(offset() + step);
-  if (Time::deltaTime() > 0) velocity_ = blend(velocity_, step / Time::deltaTime(), 0.4f);
+  if (Time::deltaTime() > 0) velocity_ = blend(velocity_, step / Time::deltaTime(), kDragSpeedWeight);
 }
 
 void ScrollView::update() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
+#include "foundation/instance.h"
 #include "online/backend/request_layer.h"
 
 namespace quarvel {
@@ -25,10 +26,8 @@ class PlayFabGameExt {
 
 // The connection with the game backend. It logs the device in, trying until that succeeds, and afterwards keeps each
 // kind of request to its rate. Without a login, or without an instance, the static requests fail at once.
-class PlayFabMana : public Component {
+class PlayFabMana : public Component, public Instance<PlayFabMana> {
  public:
-  static inline PlayFabMana* inst = nullptr;
-
   static PlayFabMana* GetInst() { return inst; }
   static bool IsLogin() { return inst && inst->isAct_ && inst->isLogin_; }
   static bool IsLoginAndTitleData() { return IsLogin() && inst->isGetTitleData_; }
@@ -73,9 +72,9 @@ class PlayFabMana : public Component {
     bool IsWaiting = false;
   };
 
-  void awake() override { inst = this; }
+  void awake() override { publish(this); }
   void update() override;
-  void onDestroy() override { inst = nullptr; }
+  void onDestroy() override { withdraw(); }
 
   Task<> runLogin(std::string uuid);
   Task<> attemptLogin(std::string uuid);

@@ -45,7 +45,9 @@ class CloudSaveLoadMana : public Component {
   void hukugensuru(double time, const std::string& text);
 
   void openDialog(std::string_view title, std::string_view text, float height);
-  void confirm(const std::string& title, std::string_view text, float height, std::function<void()> goAhead);
+  // A question whose first button, `goAheadLabel`, goes ahead; the second closes it.
+  void confirm(const std::string& title, std::string_view text, const std::string& goAheadLabel, float height,
+               std::function<void()> goAhead);
   void refuse(std::string_view title, std::string_view text);
 
   GP_SavedGames_QOR savedGames_{*this};

@@ -7,7 +7,7 @@
 #include "engine/text/utf8.h"
 #include "engine/tween.h"
 #include "engine/while_alive.h"
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "online/backup/backup_flow.h"
 #include "online/backup/backup_view.h"
 #include "platform/crypto.h"
@@ -40,14 +40,15 @@ SavedGameInfo describeGame() {
 
 }  // namespace
 
-void GP_SineIn_QOR::PlayServiceConnect(std::function<void()> successAct, std::function<void()> failedAct) {
+void GP_SineIn_QOR::PlayServiceConnect(std::function<void()> successAct, std::function<void()> failedAct,
+                                       const Trackable& owner) {
   const auto ask = [=] {
     SavedGames::inst->signIn(true, [=](bool signedIn) { signedIn ? successAct() : failedAct(); });
   };
-  SavedGames::inst->signIn(false, [=](bool signedIn) {
-    if (signedIn) return successAct();
-    delayedCall(kSecondSignInDelay, ask);
-  });
+  SavedGames::inst->signIn(false, whileAlive(owner, [=, &owner](bool signedIn) {
+                             if (signedIn) return successAct();
+                             delayedCall(owner, kSecondSignInDelay, ask);
+                           }));
 }
 
 void GP_SavedGames_QOR::signIn(std::function<void()> next) {
@@ -56,7 +57,7 @@ void GP_SavedGames_QOR::signIn(std::function<void()> next) {
     next();
   };
   const auto refused = [this] { owner_.cloudSaveLoadViewMana->loginState(LoginState::Failed); };
-  GP_SineIn_QOR::PlayServiceConnect(whileAlive(owner_, signedIn), whileAlive(owner_, refused));
+  GP_SineIn_QOR::PlayServiceConnect(whileAlive(owner_, signedIn), whileAlive(owner_, refused), owner_);
 }
 
 void GP_SavedGames_QOR::playService_And_Save(std::string data, double time) {

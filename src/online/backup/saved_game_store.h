@@ -15,8 +15,10 @@ class PlayService_QOR : public Component {};
 
 // The player's sign-in ("SineIn").
 struct GP_SineIn_QOR {
-  // Signs in to the saved-games service: silently, or else by asking the player a second later.
-  static void PlayServiceConnect(std::function<void()> successAct, std::function<void()> failedAct);
+  // Signs in to the saved-games service: silently, or else by asking the player a second later, unless `owner` has
+  // gone by then.
+  static void PlayServiceConnect(std::function<void()> successAct, std::function<void()> failedAct,
+                                 const Trackable& owner);
 };
 
 // Keeps the backup data string in the platform's saved games. Every failure ends in one pop-up of its owner's view.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -12,10 +13,8 @@ struct WebReply;
 
 // The network id (NID), which the web server issues once a machine id is known, and confirms once. The component looks
 // for it 15 seconds after its creation, and switches itself off when nothing is left to do.
-class GetNIDMana : public Component {
+class GetNIDMana : public Component, public Instance<GetNIDMana> {
  public:
-  static inline GetNIDMana* inst = nullptr;
-
   // Answers with the id, or -1. Asks the server when none is stored.
   void GetNID(std::function<void(double)> func = {});
   bool IsMakedNID();
@@ -29,9 +28,9 @@ class GetNIDMana : public Component {
  private:
   static constexpr float kStartDelay = 15;
 
-  void awake() override { inst = this; }
+  void awake() override { publish(this); }
   void update() override;
-  void onDestroy() override { inst = nullptr; }
+  void onDestroy() override { withdraw(); }
 
   bool MakeNID();
   void receiveNID(const WebReply& reply);

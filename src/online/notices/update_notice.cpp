@@ -6,8 +6,8 @@
 #include "app/title/title_popup.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "online/backend/backend_client.h"
 #include "online/backend/title_data.h"
 #include "platform/device.h"
@@ -75,7 +75,7 @@ Task<> checkAfterLogin() {
 }  // namespace
 
 void UNM_AppUpd_AppNew_Mess::awake() {
-  inst = this;
+  publish(this);
   spawn(*this, checkAfterAWhile());
   spawn(*this, checkAfterLogin());
 }

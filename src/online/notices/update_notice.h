@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -11,10 +12,8 @@ class TitlePopWindow;
 
 // The notices of an update and of a new app. An update is required of a banned player, of a save that has run with a
 // newer version, and when the title data says so; its notice cannot be dismissed. The component outlives the title.
-class UNM_AppUpd_AppNew_Mess : public Component {
+class UNM_AppUpd_AppNew_Mess : public Component, public Instance<UNM_AppUpd_AppNew_Mess> {
  public:
-  static inline UNM_AppUpd_AppNew_Mess* inst = nullptr;
-
   // True when an update is required; the notice is then shown.
   static bool CheckVerUpd();
   static void CheckApdUPD_GameStart_FirstServer() { CheckVerUpd(); }
@@ -30,7 +29,7 @@ class UNM_AppUpd_AppNew_Mess : public Component {
 
  private:
   void awake() override;
-  void onDestroy() override { inst = nullptr; }
+  void onDestroy() override { withdraw(); }
 };
 
 }  // namespace quarvel

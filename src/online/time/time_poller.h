@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
 // The network clock of the player skills and the run-time record. It polls every three minutes, and keeps an anchor in
 // the cloud record (a network time and the device's time at that moment) from which a quick restart carries on at once.
-class GetTIMEVer2 : public Component {
+class GetTIMEVer2 : public Component, public Instance<GetTIMEVer2> {
  public:
-  static inline GetTIMEVer2* inst = nullptr;
-
   static bool IsGetNetSuccess() { return inst && inst->getNetCount_ > 0; }
   // Unix seconds; -1 before the first answer.
   static double GetUnixTimeStamp();
@@ -20,10 +19,10 @@ class GetTIMEVer2 : public Component {
   void NetError();
 
  private:
-  void awake() override { inst = this; }
+  void awake() override { publish(this); }
   void start() override;
   void update() override;
-  void onDestroy() override { inst = nullptr; }
+  void onDestroy() override { withdraw(); }
 
   void poll();
   void accept(double time);

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "engine/tween.h"
+#include "engine/while_alive.h"
 #include "foundation/actions.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "platform/files.h"
 
 namespace quarvel {
@@ -47,7 +48,11 @@ void QORwww::POST(ResultAction resAct, ErrorAction errorAct, std::string url, We
 
 void QORwww::POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields,
                               const std::filesystem::path& bainariPass, std::string_view bainariKey) {
-  std::optional<std::string> content = platform::readTextFile(bainariPass);
+  std::optional<std::string> content;
+  try {
+    content = platform::readTextFile(bainariPass);
+  } catch (const platform::ReadError&) {
+  }
   if (!content) return NullSafe(errorAct);
   fields.emplace_back("zip1", "hoge");  // Tells the server that a file follows.
   platform::HttpRequest request{.url = endpoint.url(), .form = withRequestKey(endpoint, std::move(fields))};
@@ -84,12 +89,13 @@ bool ReWWW::POST(ResultAction resFunc) {
 }
 
 void ReWWW::attempt() {
-  QORwww::POST([this](const WebReply& reply) { finish(reply); }, [this] { attemptFailed(); }, url_, SendDict);
+  QORwww::POST(whileAlive(*this, [this](const WebReply& reply) { finish(reply); }),
+               whileAlive(*this, [this] { attemptFailed(); }), url_, SendDict);
 }
 
 void ReWWW::attemptFailed() {
   if (errorTimes_ >= sikouTimeMax_) return finish(std::nullopt);
-  delayedCall(kFirstResendDelay + kResendDelayGrowth * errorTimes_++, [this] { attempt(); });
+  delayedCall(*this, kFirstResendDelay + kResendDelayGrowth * errorTimes_++, [this] { attempt(); });
 }
 
 void ReWWW::finish(const std::optional<WebReply>& reply) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/ref.h"
 #include "online/web/endpoints.h"
 #include "online/web/reply.h"
 #include "platform/http.h"
@@ -38,8 +39,8 @@ class QORwww {
 };
 
 // One endpoint with one request at a time, which is sent again after a transport error. The resends are counted over
-// the object's whole life. It must outlive its requests.
-class ReWWW {
+// the object's whole life. A request ends with the object: its reply and its resend are dropped.
+class ReWWW : public Trackable {
  public:
   // Gets nothing when the last attempt has failed.
   using ResultAction = std::function<void(const std::optional<WebReply>&)>;
@@ -47,7 +48,7 @@ class ReWWW {
   ReWWW(const Endpoint& url, int sikouTimeMax) : url_(url), sikouTimeMax_(sikouTimeMax) {}
 
   // False when nothing was sent.
-  bool POST(ResultAction resFunc);
+  [[nodiscard]] bool POST(ResultAction resFunc);
   bool IsNow() const { return isNow_; }
 
   WebFields SendDict;

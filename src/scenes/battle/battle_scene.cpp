@@ -1,14 +1,18 @@
 #include "scenes/battle/battle_scene.h"
 
+#include "battle/camera/game_camera.h"
 #include "battle/collision_passes.h"
 #include "battle/effects/drop_icon.h"
+#include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_manager.h"
+#include "battle/floors/floor_info.h"
 #include "battle/floors/floor_manager.h"
 #include "battle/main_game.h"
 #include "battle/main_loop.h"
 #include "battle/sprites/enemy_sprites.h"
 #include "battle/sprites/icons.h"
 #include "battle/units/unit_manager.h"
+#include "engine/frame_time.h"
 #include "foundation/ids.h"
 #include "scenes/battle/layers.h"
 #include "scenes/game_scene.h"
@@ -27,8 +31,43 @@ UnitFrames unitFrames(std::string_view kind) {
   return numbered<std::tuple_size_v<UnitFrames>>(fmt::format("units/{}", kind));
 }
 
+constexpr float kSideX = 158;
+
+// The tower's stone changes as it climbs: sandstone at the foot, then rose, blue-grey, lilac marble and, near the top,
+// slate. Only the masonry takes the tint; the walls keep theirs.
+class MasonryBand : public Component {
+ private:
+  struct Band {
+    int firstFloor;  // the floor number where the band starts
+    Color tint;
+  };
+  static constexpr Band kBands[] = {
+      {1, Color::white()},
+      {300, Color{1, 0.86f, 0.82f}},
+      {700, Color{0.8f, 0.87f, 0.97f}},
+      {1200, Color{0.88f, 0.82f, 1}},
+      {2000, Color{0.66f, 0.68f, 0.84f}},
+  };
+  static constexpr float kFloorHeight = 128;
+  static constexpr std::string_view kMasonry[] = {"battlement", "leftKabe", "rightKabe", "bottomKabe"};
+
+  void start() override {
+    const int floor = static_cast<int>(std::lround(object().localPosition().y / kFloorHeight)) + 1;
+    Color tint = Color::white();
+    for (const Band& band : kBands) {
+      if (floor >= band.firstFloor) tint = band.tint;
+    }
+    if (tint != Color::white()) {
+      for (std::string_view name : kMasonry) {
+        if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
+      }
+    }
+    setEnabled(false);
+  }
+};
+
 FloorMatome& buildFloor(GameObject& object) {
-  constexpr float kSideX = 158;
+  object.add<MasonryBand>();
   auto& floor = object.add<FloorMatome>();
   // The next floor hides the battlement, so only the top one shows.
   addPicture(object, "battlement", "floors/battlement", layer::kBattlement, {0, 114});
@@ -74,7 +113,53 @@ My& buildUnit(GameObject& object) {
   return unit;
 }
 
+// How the enemies on the floors in view are drawn, beyond what the rules place. On a crowded floor a picture wider
+// than its share of the floor is drawn smaller, so that the line-up keeps its shape; and every enemy breathes, its
+// picture stretching and squashing a little about its feet. It is drawing only: the picture's size, which the rules
+// read from its sprite, and its bounce, which moves it, stay as they are.
+class EnemyPoses : public Component {
+ private:
+  static constexpr float kDepth = 0.035f;     // of the picture's height
+  static constexpr float kPeriod = 1.6f;      // seconds
+  static constexpr float kFloorHeight = 128;  // world units
+  // The widest picture for each number of enemies on a floor, and for the boss at the end of the line.
+  static constexpr float kWidest[] = {0, 999, 999, 110, 80, 66};
+  static constexpr float kBossRoom = 28;
+
+  static float fit(const FloorInfo& info, int slot, const Sprite& picture) {
+    const float widest = kWidest[std::clamp(info.enemyTimes, 0, 5)] + (info.isBossSlot(slot) ? kBossRoom : 0);
+    return std::min(1.0f, widest / picture.size.x);
+  }
+
+  void lateUpdate() override {
+    clock_ = std::fmod(clock_ + Time::deltaTime(), kPeriod * 64);
+    const auto& floors = FloorMana::FloorInfos;
+    const int first = std::max(0, static_cast<int>(GameCamera::CameraWorldMinY_Margin10Per / kFloorHeight) - 1);
+    const int last = std::min(static_cast<int>(floors.size()) - 1,
+                              static_cast<int>(GameCamera::CameraWorldMaxY_Margin10Per / kFloorHeight) + 1);
+    for (int floor = first; floor <= last; ++floor) {
+      const FloorInfo& info = floors[floor];
+      for (int slot = 0; slot < info.enemyTimes; ++slot) {
+        const Enemy* enemy = info.occupant(slot);
+        if (!enemy || enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
+        // Neighbours are out of step, so that a floor does not pulse as one.
+        const float phase = 2.4f * static_cast<float>(slot) + 0.7f * static_cast<float>(floor);
+        const float breath = enemy->isStartAnime ? 0 : std::sin(clock_ * 6.2831853f / kPeriod + phase);
+        const float size = fit(info, slot, *enemy->spriteRenderer->sprite());
+        GameObject& picture = enemy->spriteRenderer->object();
+        const float facing = picture.localScale().x < 0 ? -1.0f : 1.0f;
+        picture.setLocalScale({facing * size * (1 - 0.5f * kDepth * breath), size * (1 + kDepth * breath)});
+      }
+    }
+  }
+
+  float clock_ = 0;
+};
+
 void buildTower(GameObject& object, MainGame& game) {
+  object.add<EnemyPoses>();
+  // The first floor loses its right-hand side when the game starts; the tower keeps a pillar of its own there.
+  addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0});
   auto& floors = object.add<FloorMana>();
   floors.PFloor = {"floor", buildFloor};
   floors.floor1Sp = Sprite::get("floors/wall");

@@ -19,12 +19,14 @@ constexpr int kLandscape = -30;
 constexpr int kBattlement = -20;
 constexpr int kWall = -19;
 constexpr int kFloorNumber = -18;
-constexpr int kMasonry = -11;
 constexpr int kStairs = -10;
 constexpr int kFloorAura = 0;
 constexpr int kEnemy = 10;
 constexpr int kCarriedDrop = 12;
 constexpr int kUnit = 13;  // what a unit wears takes 11 to 15
+// The pillars and slabs stand in front of the figures, so that an enemy growing in rises out of the floor, a fallen
+// unit sinks into it, and nothing reaches past the walls.
+constexpr int kMasonry = 20;
 constexpr int kGauge = 30;
 constexpr int kSkillStrike = 50;
 constexpr int kFlash = 90;

@@ -35,10 +35,11 @@ GoldItemGetWindow::OfferViews buildOffer(GameObject& row, int index, Action onPi
 
 }  // namespace
 
-// It takes no touches outside its frame, so that the player can go on tapping the red chest.
+// It dims the game as every window does, but takes no touches outside its frame, so that the player can go on
+// tapping the red chest.
 ItemGetWindow& buildItemWindow(GameObject& parent) {
   const Window window = kit::window(parent, "item", {560, 600});
-  window.backdrop.object().setActive(false);
+  window.backdrop.raycastTarget = false;
   window.frame.rect().setAnchoredPosition({0, -90});
   auto& item = window.root.add<ItemGetWindow>();
   item.titleText = &window.title;

@@ -1,5 +1,7 @@
 #include "scenes/hud/hud_layout.h"
 
+#include <fmt/format.h>
+
 #include "app/screen_setup.h"
 #include "battle/main_game.h"
 #include "engine/render/sprite_renderer.h"
@@ -45,7 +47,7 @@ GameObject* buildTabMark(ButtonW& tab) {
 MainBottomUIMana& buildBottomMenu(GameObject& hud) {
   GameObject& bar = hitArea(hud, "menu", acrossBottom(0, kBottomMenuHeight));
   image(bar, "ui/bottom_bar", fill(0, -4, 0, 0));
-  group(bar, "tabs", fill(4, 6, 4, 0));
+  group(bar, "tabs", fill(4, 6, 4, 6));
   auto& menu = bar.add<MainBottomUIMana>();
   menu.bottomButton1 = buildTab(menu, 0, "hero", &MainBottomUIMana::BUTTON_HeroWindow);
   menu.bottomButton2 = buildTab(menu, 1, "soldier", &MainBottomUIMana::BUTTON_SoldierWindow);
@@ -72,7 +74,9 @@ void buildTopFloorMarker(GameScene& scene) {
   marker.gameCamera = scene.mainGame->gameCameraC;
   marker.sr = &object.add<SpriteRenderer>(Sprite::get("floors/top_ja"), kMarkerOrder);
   marker.sr->setEnabled(false);
-  marker.engSP = Sprite::get("floors/top_en");
+  constexpr std::array<const char*, kLanguageCount> kWords = {"ja", "en", "zh_hans", "zh_hant", "ko", "es", "id", "fr"};
+  for (int i = 0; i < kLanguageCount; ++i) marker.languageSP[i] = Sprite::get(fmt::format("floors/top_{}", kWords[i]));
+  marker.engSP = marker.languageSP[kEnglish];
   scene.mainGame->topFloorLogo = &marker;
 }
 

@@ -23,7 +23,8 @@ constexpr float kBelowBar = kTopBarHeight + kGap;
 constexpr float kChipTop = 8;
 constexpr float kChipHeight = 64;
 constexpr Color kBandColor = Color::rgb(0x161D3F);
-constexpr Color kGlass = kNight.withAlpha(0.72f);  // panels that let the battle show through
+constexpr Color kSilhouetteEmblem = Color::rgb(0x4A5D9C);
+constexpr Color kGlass = kNight.withAlpha(0.9f);  // panels over the battle: dark enough to read over the bricks
 
 // A tap on it summons nobody.
 void keepTapsFromField(GameObject& hud, GameObject& widget) {
@@ -48,6 +49,20 @@ TakarabakoBounsButton* buildEventButton(GameObject& parent, const std::string& e
   views.btn = &button;
   views.back = button.image;
   views.ico = &icon(object, "events/" + event, centred(60, 60));
+  // A button comes in as a black silhouette. Meanwhile its rim stays lit and its emblem shows in the dark, so that it
+  // reads as a button waking up and never as a hole.
+  const Image& back = *views.back;
+  Image& emblem = icon(object, "events/" + event, centred(60, 60));
+  Image& rim = icon(object, "ui/ring", fill());
+  const auto inSilhouette = [&back] { return back.color.r < 0.5f && back.color.a > 0; };
+  showWhile(emblem, [&back, &emblem, inSilhouette] {
+    emblem.color = kSilhouetteEmblem.withAlpha(back.color.a);
+    return inSilhouette();
+  });
+  showWhile(rim, [&back, &rim, inSilhouette] {
+    rim.color = kGold.withAlpha(back.color.a);
+    return inSilhouette();
+  });
   views.bikkuri = &icon(object, "ui/badge", topRight(-2, -2, 30, 30));
   button.buttonTMP = &label(object, "count", acrossBottom(-4, 32), kHeading.outlined());
   button.buttonTMP->object().setActive(false);

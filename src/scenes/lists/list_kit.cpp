@@ -81,7 +81,7 @@ void centreWhile(GameObject& column, std::function<bool()> condition) {
 
 BuyButton buyButton(GameObject& column, const std::string& name, std::string_view currencySprite) {
   ButtonW& made = button(column, name, acrossBottom(kBuyBottom, kBuyHeight).pivotedAt({0.5f, 0}), ButtonKind::Primary);
-  GameObject& face = group(made.object(), "face", fill(10, 7, 10, 13));
+  GameObject& face = group(made.object(), "face", fill(6, 7, 6, 13));
   Text& title = *made.buttonTMP;
   title.object().setParent(face);
   cell(0, 1, 2).applyTo(title.rect());
@@ -89,8 +89,9 @@ BuyButton buyButton(GameObject& column, const std::string& name, std::string_vie
   title.style.wrap = false;
 
   GameObject& priceLine = group(face, "price", cell(1, 1, 2));
-  Image& currency = icon(priceLine, currencySprite, left(2, 32, 32));
-  Text& price = label(priceLine, name + ".price", fill(36, -2, 6, -2), kTitle.in(kInk));
+  // A long price, such as a Japanese one with its unit words, gets all the width that the coin leaves.
+  Image& currency = icon(priceLine, currencySprite, left(0, 28, 28));
+  Text& price = label(priceLine, name + ".price", fill(30, -2, 0, -2), kTitle.in(kInk));
   // Without a price, the title has the whole face to itself.
   beforeDrawing(face, [&title, &price, lines = 2]() mutable {
     const int wanted = price.text().empty() ? 1 : 2;

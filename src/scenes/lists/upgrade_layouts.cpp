@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <tuple>
 
 #include "battle/main_game.h"
 #include "battle/units/unit_manager.h"
 #include "economy/hub.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "scenes/lists/list_kit.h"
 #include "scenes/lists/list_layouts.h"
@@ -23,6 +25,28 @@ constexpr float kSwitchWidth = 84;
 
 bool hasBulkButtons() { return SaveDatMediator::GetLVUPButtonType1(); }
 
+// The main level-up button of a row: its height and y alone, and above the bulk buttons.
+constexpr MainButtonPlaces kHeroButtonPlaces{.height = 100, .y = 7, .heightWithBulk = 90, .yWithBulk = 57};
+constexpr MainButtonPlaces kSoldierButtonPlaces{.height = 100, .y = 7, .heightWithBulk = 75, .yWithBulk = 56};
+
+HeroRowLook heroRowLook() {
+  return {
+      .colors = {{
+          {.band = Color::rgb(0x90B290), .card = Color::rgb(0x69786B)},
+          {.band = Color::rgb(0x85A4C3), .card = Color::rgb(0x687487)},
+          {.band = Color::rgb(0xDC9164), .card = Color::rgb(0xB05E46)},
+      }},
+      .unmetCondition = "#FF8888",
+      .wordyLanguages = {kSpanish, kIndonesian},
+      .wordyDescriptionShrink = 2,
+      .wordyLineSpacingShrink = 0.15f,
+      .wordyValueShrink = 3,
+  };
+}
+
+constexpr SwitchLook kDeployed{Color::rgb(0x687487), Color::rgb(0x7CCEFF), Color::rgb(0x2045B0), 0.8f, 0.1f};
+constexpr SwitchLook kHeldBack{{0.3f, 0.32f, 0.38f}, {0.82f, 0.48f, 0.65f}, {0.45f, 0.2f, 0.15f}, 1, 1};
+
 struct Stat {
   Text* caption;
   Text* value;
@@ -34,6 +58,11 @@ GameObject& details(GameObject& parent) {
   return group(parent, "details", fill(kRowTextLeft, kDetailTop, kRowTextRight, 9));
 }
 
+constexpr float kValueSize = 22;
+// How far a long value and its caption shrink together before the caption gives way, and the least gap between them.
+constexpr float kLeastShare = 0.8f;
+constexpr float kCaptionGap = 5;
+
 // One of up to four chips. Its three texts share a line: the gain of a preview comes first, then the value, and the
 // caption shows while there is room left.
 Stat statChip(GameObject& table, int index, const std::string& name, std::string_view iconSprite) {
@@ -41,13 +70,26 @@ Stat statChip(GameObject& table, int index, const std::string& name, std::string
   icon(chip, iconSprite, left(4, 25, 25));
   const Place line = fill(32, 2, 7, 2);
   const Stat stat{&label(chip, name + ".caption", line, kCaption.right()),
-                  &label(chip, name + ".value", line, Type{22}.bold().left()),
+                  &label(chip, name + ".value", line, Type{kValueSize}.bold().left()),
                   &label(chip, name + ".gain", line, Type{20}.bold().right())};
   beforeDrawing(chip, [stat] {
-    const float room = stat.value->rect().size().x - stat.value->contentSize().x - 4;
     const bool previews = !stat.gain->text().empty();
-    stat.value->setEnabled(!previews || stat.gain->contentSize().x < room);
-    stat.caption->setEnabled(!previews && stat.caption->contentSize().x < room);
+    // Widths at full size; a text's width goes with its size. A caption squeezed by the language's scale also moves
+    // towards the middle, as it is scaled about the middle of the line.
+    const float share = stat.value->style.fontSize / kValueSize;
+    const float value = stat.value->contentSize().x / share;
+    const float squeeze = stat.caption->object().localScale().x;
+    const float caption = stat.caption->contentSize().x / share * squeeze;
+    const float width = stat.value->rect().size().x;
+    const float captionEnd = width * (1 + squeeze) / 2;
+    const float fit = previews ? 1 : std::clamp((captionEnd - kCaptionGap) / (value + caption), kLeastShare, 1.0f);
+    if (fit != share) {
+      stat.value->style.fontSize = kValueSize * fit;
+      stat.caption->style.fontSize = kCaption.size * fit;
+    }
+    stat.value->setEnabled(!previews || stat.gain->contentSize().x < width - value * fit - 4);
+    // The tenth of a unit allows for the rounding of sizes.
+    stat.caption->setEnabled(!previews && (value + caption) * fit + kCaptionGap <= captionEnd + 0.1f);
   });
   return stat;
 }
@@ -115,6 +157,8 @@ void buildSkillTexts(HeroListContent& views, GameObject& part) {
 void buildHeroRow(UIScrollContent& row, Image& face) {
   GameObject& card = face.object();
   auto& views = *(row.heroListContent = &card.add<HeroListContent>());
+  views.look = heroRowLook();
+  views.mainButtonPlaces = kHeroButtonPlaces;
   views.contentImage = &face;
   views.hero = &group(card, "hero");
   views.skill = &group(card, "skill");
@@ -141,6 +185,8 @@ void buildHeroRow(UIScrollContent& row, Image& face) {
 
 void buildSortieSwitch(SoldierListContent& views, Image& face) {
   auto& look = *(views.SLCOnOff = &face.object().add<SoldierListContent_OnOff>());
+  look.deployedLook = kDeployed;
+  look.heldBackLook = kHeldBack;
   ButtonW& touch = spriteButton(face.object(), "soldier.switch", "", topRight(kRowTextRight - 4, -2, kSwitchWidth, 50));
   touch.image->color = Color::clear();
   views.buttonCOnOff = &addForwarder(touch);
@@ -159,6 +205,7 @@ void buildSortieSwitch(SoldierListContent& views, Image& face) {
 void buildSoldierRow(UIScrollContent& row, Image& face) {
   GameObject& card = face.object();
   auto& views = *(row.soldierListContent = &card.add<SoldierListContent>());
+  views.mainButtonPlaces = kSoldierButtonPlaces;
   buildPortrait(views, card, "soldier", kCardHeight - 27);
 
   ButtonW& name = spriteButton(card, "soldier.details", "ui/row",

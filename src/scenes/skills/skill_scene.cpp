@@ -26,6 +26,10 @@ TopUI_SkillButtonOne* buildPlayerSkillButton(GameObject& bar, int id) {
                                 [&skill] { skill.BUTTON_Click(); });
   skill.buttonW->disabledLook = {};  // the skill dims the frame itself
   skill.icoImage = &icon(skill.buttonW->object(), fmt::format("player_skills/{}", id), fill(16));
+  // A skill not yet learnt shows its icon as a silhouette; the lock says that it is not broken art.
+  const Image& picture = *skill.icoImage;
+  showWhile(icon(skill.buttonW->object(), "ui/lock", centred(46, 46)),
+            [&picture] { return picture.color.r == 0 && picture.color.g == 0 && picture.color.b == 0; });
   skill.timeText = &label(slot, "time", acrossBottom(2, 34), kHeading.outlined());
   return &skill;
 }

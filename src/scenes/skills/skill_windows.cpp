@@ -119,6 +119,34 @@ SolSkillListWindow& buildSkillList(GameObject& parent) {
   return list;
 }
 
+// The skill window is as tall as its description needs. It does not shrink while open, so that the preview of the
+// next level, shown while the pointer is on the level-up button, cannot make it jump.
+class FitToDescription : public Component {
+ public:
+  FitToDescription(RectTransform& frame, const Text& description) : frame_(frame), description_(description) {}
+
+ private:
+  static constexpr float kWidth = 540;
+  static constexpr float kShortest = 500;
+  static constexpr float kTallest = 740;
+  static constexpr float kAround = 56 + 128 + 14 + 12 + 112 + 28 + 40;  // all but the description, and two lines more
+
+  void onEnable() override { height_ = 0, text_.clear(); }
+
+  void lateUpdate() override {
+    if (text_ == description_.text()) return;
+    text_ = description_.text();
+    frame_.setSizeDelta({kWidth, kTallest});
+    height_ = std::clamp(description_.contentSize().y + kAround, std::max(height_, kShortest), kTallest);
+    frame_.setSizeDelta({kWidth, height_});
+  }
+
+  RectTransform& frame_;
+  const Text& description_;
+  std::string text_;
+  float height_ = 0;
+};
+
 SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
   // Narrow enough to leave the red crystal's button free for the next draw.
   const Window frame = window(parent, "skill", {540, 740});
@@ -129,6 +157,8 @@ SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
   skill.windowRtf = &frame.root;
   skill.closeBtn = &frame.addClose([&skill] { skill.Close(); });
   skill.hatenaBtn = &frame.addHelp(SolSkillDetailWindow::ActSetume);
+  // In result mode nothing dims the game, and a "?" hanging past the frame's corner would sit on the event buttons.
+  topLeft(6, -16, kRoundButton, kRoundButton).applyTo(skill.hatenaBtn->object().rect());
   skill.titleTxt = &frame.title;
   fill(104, 6, 60, 18).applyTo(frame.title.rect());
   skill.titleIco = &icon(*frame.title.object().parent(), "", topLeft(58, 8, 44, 44));
@@ -143,6 +173,7 @@ SolSkillDetailWindow& buildSkillWindow(GameObject& parent) {
   skill.solSkillCrystalSetumei = &label(body, "skill.note", bottomLeft(4, 0, 280, 104), kSmall.left().wrapped());
   skill.lvUpBtn =
       &button(body, "skill.level_up", bottomRight(0, 4, 180, 92), ButtonKind::Primary, [&skill] { skill.ActLvup(); });
+  frame.frame.object().add<FitToDescription>(frame.frame.rect(), *skill.skillSetumei);
   auto& hover = skill.lvUpBtn->object().add<BtnPointerExt>();
   hover.pointerEntered = [&skill] { skill.SetumeiPlusLv1(); };
   hover.pointerExited = [&skill] { skill.SetumeiCurrentLv(); };

@@ -21,12 +21,92 @@ using namespace kit;
 using namespace theme;
 using Side = Window::Side;
 
+// The picture of what a message pays: its first reward sprite, or else its own icon unless that is the plain "!".
+const Sprite* rewardPicture(const CommonPopWindow& popup) {
+  static const std::pair<std::string_view, std::string_view> kRewards[] = {
+      {"\"QOREmoji\" index=2", "icons/coin"},       {"\"QOREmoji\" index=4", "icons/crystal"},
+      {"\"QOREmoji\" index=8", "icons/chest_gold"}, {"\"RedBox\"", "icons/chest_red"},
+      {"\"SkillUp1\"", "icons/skill_crystal_blue"}, {"\"SkillUp2\"", "icons/skill_crystal_red"},
+  };
+  const std::string& text = popup.mainText->text();
+  std::size_t first = std::string::npos;
+  const Sprite* picture = nullptr;
+  for (const auto& [tag, sprite] : kRewards) {
+    if (const std::size_t at = text.find(tag); at < first) {
+      first = at;
+      picture = Sprite::get(sprite);
+    }
+  }
+  if (picture) return picture;
+  return popup.icoImage->sprite != popup.icoBikkuri ? popup.icoImage->sprite : nullptr;
+}
+
+// A short message does not sit at the top of a well sized for ten lines: the well shrinks to its text, low in the
+// window, and the room above shows the picture of the reward; with no reward, the well is centred. The window keeps
+// the size that its caller gave it.
+constexpr float kTextMargins = 12 + 8;
+constexpr float kSmallestWell = 96;
+constexpr float kSmallestPicture = 64;
+constexpr float kLargestPicture = 150;
+constexpr float kSidePicture = 100;
+constexpr float kBodyMargins = 56 + 28;
+
+void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
+  struct Fitted {
+    std::string text;
+    Vec2 window{0};
+    const Sprite* icon = nullptr;
+  };
+  beforeDrawing(sheet, [&popup, &sheet, &picture, fitted = Fitted{}]() mutable {
+    const Vec2 window = popup.windowTF->sizeDelta();
+    if (fitted.text == popup.mainText->text() && fitted.window == window && fitted.icon == popup.icoImage->sprite) {
+      return;
+    }
+    fitted = {popup.mainText->text(), window, popup.icoImage->sprite};
+    const float room = window.y - kBodyMargins - kButtonHeight - kGap;
+    fill(-8, 0, -8, kButtonHeight + kGap).applyTo(sheet.rect());
+    const float wanted = std::max(kSmallestWell, popup.mainText->contentSize().y + kTextMargins + 8);
+    const Sprite* reward = rewardPicture(popup);
+    const float free = room - wanted - kGap;
+    picture.setEnabled(false);
+    if (wanted >= room) return;
+    const auto centreWell = [&](float left) {
+      const float margin = (room - wanted) / 2;
+      fill(left, margin, -8, kButtonHeight + kGap + margin).applyTo(sheet.rect());
+    };
+    if (reward && free >= kSmallestPicture) {
+      fill(-8, free + kGap, -8, kButtonHeight + kGap).applyTo(sheet.rect());
+      const float side = std::min(free, kLargestPicture);
+      top((free - side) / 2, side, side).applyTo(picture.rect());
+      picture.sprite = reward;
+      picture.setEnabled(true);
+      return;
+    }
+    // A low window has its picture beside the well, when the text still fits the narrower well.
+    const float side = std::min(room, kSidePicture);
+    if (reward && side >= kSmallestPicture) {
+      fill(side + kGap, 0, -8, kButtonHeight + kGap).applyTo(sheet.rect());
+      if (popup.mainText->contentSize().y + kTextMargins + 8 <= wanted && !popup.mainText->overflows()) {
+        centreWell(side + kGap);
+        topLeft(0, (room - side) / 2, side, side).applyTo(picture.rect());
+        picture.sprite = reward;
+        picture.setEnabled(true);
+        return;
+      }
+    }
+    // Nothing to show beside the text: the well sits in the middle of the room above the buttons.
+    centreWell(-8);
+  });
+}
+
 // Its size, its icon's size and its first button's place are set for each message.
 CommonPopWindow& buildPopup(GameObject& root) {
   const Window frame = dressAsWindow(root, {540, 500});
   auto& popup = root.add<CommonPopWindow>();
   popup.windowTF = &frame.frame.rect();
   popup.titleTMP = &frame.title;
+  Image& picture = icon(frame.body, "icons/coin", top(0, 96, 96));
+  picture.preserveAspect = true;
   GameObject& sheet = well(frame.body, fill(-8, 0, -8, kButtonHeight + kGap)).object();
   popup.mainText = &label(sheet, "popup.text", fill(16, 12, 16, 8), kParagraph);
 
@@ -38,6 +118,7 @@ CommonPopWindow& buildPopup(GameObject& root) {
   popup.button1 = &frame.choice("button1", Side::Right, ButtonKind::Primary, [&popup] { popup.BUTTON_button1(); });
   popup.button2 = &frame.choice("button2", Side::Left, ButtonKind::Secondary, [&popup] { popup.BUTTON_button2(); });
   popup.close = &frame.addClose([&popup] { popup.BUTTON_close(); });
+  fitToContent(popup, sheet, picture);
   return popup;
 }
 
@@ -105,6 +186,9 @@ void buildWindowHub(GameScene& scene) {
 
 void buildQuitWindow(GameObject& parent, AndroidEscapeFunc& backKey) {
   const Window frame = window(parent, "quit", {540, 300});
+  // The question needs no title; the ribbon carries the game's name, as the top bar's crest does.
+  Image& ribbon = image(frame.frame.object(), "ui/ribbon", acrossTop(-24, 72, 60));
+  icon(ribbon.object(), "title/logo_en", centred(120, 46, 0, 4)).preserveAspect = true;
   auto& quit = frame.root.add<GameEndKakuninWindow>();
   quit._AndroidEscapeFunc = &backKey;
   backKey.endKakuninWindow = &quit;

@@ -6,8 +6,8 @@
 #include "engine/text/number_format.h"
 #include "engine/tween.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 namespace {
@@ -35,7 +35,7 @@ void BoxRedExtraUIMana::refresh() {
     return;
   }
   if (BoxRedExtraBonusMana::IsExtraBonusON()) show();
-  timeTxt->setText(formatFixed(std::max(left, 0.0f), 1) + QORStr::RT_Size(L::g("秒"), 80));
+  timeTxt->setText(L::decimal(formatFixed(std::max(left, 0.0f), 1)) + QORStr::RT_Size(L::g("秒"), 80));
 }
 
 void BoxRedExtraUIMana::show() {

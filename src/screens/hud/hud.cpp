@@ -30,7 +30,7 @@ bool changed(int& seen, int value) { return std::exchange(seen, value) != value;
 }  // namespace
 
 void MainGameUI::awake() {
-  inst = this;
+  publish(this);
   bottomMainListWindowMana->object().setActive(false);
 }
 

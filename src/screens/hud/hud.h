@@ -5,6 +5,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 #include "screens/lists/list_panel.h"
 
 namespace quarvel {
@@ -18,10 +19,8 @@ class TopInfoUIMana;
 
 // The coordinator of the heads-up display. The battle and the economy hand it their numbers and never write a text
 // themselves; the crystal balances it watches on its own.
-class MainGameUI : public Component {
+class MainGameUI : public Component, public Instance<MainGameUI> {
  public:
-  static inline MainGameUI* inst = nullptr;
-
   MainGame* mainC = nullptr;
   LeftTopButtonUIMana* leftTopButtonUIMana = nullptr;
   TopInfoUIMana* _TopInfoUIMana = nullptr;

@@ -9,8 +9,8 @@
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 namespace {
@@ -42,8 +42,9 @@ std::string averageLines(int gapPercent, std::string_view captionKey, const BigD
 
 // What an average adds to the bonus. It is dimmed while the sum is cut to the item's cap.
 std::string bonusShare(double percent) {
-  const std::string text = fmt::format("<size=80%> ( </size><size=92%>+</size>{}<size=92%>%</size><size=80%> )</size>",
-                                       formatFixed(percent, 1));
+  const std::string text =
+      fmt::format("<size=80%> ( </size><size=92%>+</size>{}<size=80%> )</size>",
+                  QORStr::Rep(L::percent(L::decimal(formatFixed(percent, 1))), "%", "<size=92%>%</size>"));
   const bool capped = DamageAveMana::SpeedBounusUi1 + DamageAveMana::SpeedBounusUi2 > DamageAveMana::SpeedBounusMax;
   return capped ? "<alpha=#C0>" + text + "</color>" : text;
 }
@@ -94,7 +95,8 @@ void TopUiSolSkillBounus::refreshTexts() {
   if (DamageAveMana::SpeedBounusMax <= 0) {
     valTxt->setText("<size=30%>\n</size>" + QORStr::RT_Size(L::g("アイテムが必要です"), 90));
   } else {
-    const std::string bonus = fmt::format("{} : +{}%", L::g("移動速度"), formatFixed(DamageAveMana::SpeedBounusUi, 1));
+    const std::string bonus =
+        L::labelled(L::g("移動速度"), "+" + L::percent(L::decimal(formatFixed(DamageAveMana::SpeedBounusUi, 1))));
     valTxt->setText(isMini ? bonus : QORStr::RT_Size(bonus, 120));
   }
   if (!isMini) dameTxt->setText(averagesText());

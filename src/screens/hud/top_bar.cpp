@@ -6,8 +6,8 @@
 #include "engine/frame_time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 
@@ -62,7 +62,7 @@ void TopInfoUITextMana::SetHuinTimes(int times) {
   SetBestFloor(DataVIro81Wrapper::bestFloor_bfo0());
 }
 
-void TopInfoUIMana::awake() { inst = this; }
+void TopInfoUIMana::awake() { publish(this); }
 
 void TopInfoUIMana::start() {
   bestFloorSetumei_TMPText->setText(L::gTMP("最上階"));

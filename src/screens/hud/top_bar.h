@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/big_number.h"
+#include "foundation/instance.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 
@@ -45,10 +46,8 @@ class TopInfoUITextMana : public Component {
 };
 
 // The top bar: its captions, its numbers, and the player-skill buttons that are reached through it.
-class TopInfoUIMana : public Component {
+class TopInfoUIMana : public Component, public Instance<TopInfoUIMana> {
  public:
-  static inline TopInfoUIMana* inst = nullptr;
-
   TopInfoUITextMana* topInfoUITextMana = nullptr;
   Text* bestFloorSetumei_TMPText = nullptr;  // "setumei": caption, description
   Text* huinSetumei_TMP = nullptr;

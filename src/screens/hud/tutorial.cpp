@@ -9,8 +9,8 @@
 #include "engine/frame_time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "screens/hud/bottom_menu.h"
 #include "screens/hud/hud.h"
@@ -67,7 +67,7 @@ void TutorialManager::tick() {
 void TutorialManager::welcome() {
   if (mode != Step::Welcome) {
     mode = Step::Welcome;
-    objText->setText(QORStr::Rep(L::gTMP("[0]へようこそ！"), "[0]", " " + L::gTMP("Quarvel") + " "));
+    objText->setText(QORStr::Rep(L::gTMP("[0]へようこそ！"), "[0]", L::gTMP("Quarvel")));
     objRT->setSizeDelta(kWelcomeSize);
     FirebaseMana::SendEventTutorialBegin();
   }

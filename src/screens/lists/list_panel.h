@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -17,10 +18,8 @@ enum class WindowType { NoneWindow, HeroWindow, SoldierWindow, ItemWindow, ShopW
 
 // The panel above the bottom menu. It shows one of the four lists or is closed, and it owns the level-up multiplier
 // that the hero and soldier lists share.
-class BottomMainListWindowMana : public Component {
+class BottomMainListWindowMana : public Component, public Instance<BottomMainListWindowMana> {
  public:
-  static inline BottomMainListWindowMana* inst = nullptr;
-
   MainGameUI* mainGaUI = nullptr;
   ItemKobetuEffectSetumeiOnDownItemListWindow* itemKobetuEffectSetumeiOnDownItemListWindow = nullptr;
   ShopCrystalBonusUIMana* shopCrystalBonusUIMana = nullptr;

@@ -11,8 +11,8 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/mediator.h"
 #include "screens/skills/soldier_window.h"
 #include "screens/widgets/button.h"
@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kPortraitFrame = 10;
 constexpr float kEmptyGauge = 0.01f;
-
-struct SwitchLook {
-  Color card;
-  Color gauge;
-  Color gaugeBack;
-  float switchGrey;
-  float crossGrey;
-};
-constexpr SwitchLook kDeployed{Color::rgb(0x687487), Color::rgb(0x7CCEFF), Color::rgb(0x2045B0), 0.8f, 0.1f};
-constexpr SwitchLook kHeldBack{{0.3f, 0.32f, 0.38f}, {0.82f, 0.48f, 0.65f}, {0.45f, 0.2f, 0.15f}, 1, 1};
 
 // The multiples that the two bulk buttons buy up to.
 struct BulkSteps {
@@ -50,7 +40,7 @@ BulkSteps bulkSteps(int level) {
 constexpr float kAttackCaptionScale[kLanguageCount] = {1, 0.98f, 1, 1, 1, 1, 1, 0.79f};
 constexpr float kSpeedCaptionScale[kLanguageCount] = {0.9f, 1, 0.9f, 0.9f, 0.9f, 0.85f, 0.785f, 0.895f};
 
-std::string secondsText(float seconds) { return formatFixed(seconds, 1) + QORStr::RT_Size(L::g("秒"), 90); }
+std::string secondsText(float seconds) { return L::decimal(formatFixed(seconds, 1)) + QORStr::RT_Size(L::g("秒"), 90); }
 
 void moveRight(GameObject& object, float distance) { object.setLocalX(object.localPosition().x + distance); }
 
@@ -58,7 +48,7 @@ void moveRight(GameObject& object, float distance) { object.setLocalX(object.loc
 
 void SoldierListContent_OnOff::show(bool deployed) {
   zyoutai = deployed;
-  const SwitchLook& look = deployed ? kDeployed : kHeldBack;
+  const SwitchLook& look = deployed ? deployedLook : heldBackLook;
   contentIm->color = look.card;
   gauge->color = look.gauge;
   gaugeBack->color = look.gaugeBack;
@@ -98,15 +88,15 @@ void SoldierListContent::showSoldierGains(const dataMyPrame& now, const dataMyPr
 void SoldierListContent::SetButtonPos_Text(int lv) {
   labelBulkButtons(bulkSteps(lv).small, bulkSteps(lv).large);
   if (SaveDatMediator::GetLVUPButtonType1()) {
-    placeMainButton(75, 56);
+    placeMainButton(true);
   } else {
-    placeMainButton();
+    placeMainButton(false);
   }
 }
 
 void SoldierListContent::SetButtonLVUP(const dataMyPrame& stat) {
   const bool affordable = MainParameMana::IsUpCoin(stat.coinNextCost);
-  textLvUpTitle->setText(L::g(stat.lv > 0 ? "レベルアップ" : "獲得"));
+  textLvUpTitle->setText(L::g(stat.lv > 0 ? "レベルアップ" : "獲得_雇う"));
   textCost->setText(priceText(L::Tani(stat.coinNextCost), affordable));
   bikkuriIcon->setEnabled(affordable && stat.lv == 0);
   buttonLVUP->interactable = affordable;
@@ -114,7 +104,7 @@ void SoldierListContent::SetButtonLVUP(const dataMyPrame& stat) {
 }
 
 void SoldierListContent::SetOFFButtonLVUP(const dataMyPrame& stat) {
-  showLockedOffer(L::g("獲得"), stat.coinNextCost);
+  showLockedOffer(L::g("獲得_雇う"), stat.coinNextCost);
   offerBulkButtons(0, false);
 }
 

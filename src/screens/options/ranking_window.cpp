@@ -9,8 +9,8 @@
 #include "economy/items/item_service.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "online/ranking/floor_times.h"
 #include "online/ranking/histogram.h"
 #include "save/counters.h"
@@ -146,11 +146,11 @@ void RankingWindow::RankRes_Fast(const Histogram* histogram, int myVal, int type
 
 void RankingWindow::showStanding(float fromTop, int type) {
   const float percent = std::floor(fromTop * 100 * 1000) / 1000;
-  myNumTMP->setText(formatFixed(percent, 3) + "%");
+  myNumTMP->setText(L::percent(L::decimal(formatFixed(percent, 3))));
   SetLine(*lineMyRTF, fromTop);
   AllLoadingScreen::inst->off();
   SetValData(100 - percent, type);
-  showRecord(formatFixed(bonusPercent(Counters::Sin::RankingVal.at(type)), 2));
+  showRecord(L::decimal(formatFixed(bonusPercent(Counters::Sin::RankingVal.at(type)), 2)));
   SetValSetumei2();
 }
 
@@ -164,13 +164,14 @@ void RankingWindow::SetValData(double val, int type) {
 }
 
 void RankingWindow::showRecord(std::string_view bonus) {
-  setumeiTMP->setText(fmt::format("{}<size=45%>\n\n<size=82%>{}\n{}{}%", setumei1, L::gTMP("ボーナス"), kCoin, bonus));
+  setumeiTMP->setText(
+      fmt::format("{}<size=45%>\n\n<size=82%>{}\n{}{}", setumei1, L::gTMP("ボーナス"), kCoin, L::percent(bonus)));
 }
 
 void RankingWindow::SetValSetumei2() {
   double total = 0;
   for (const int slot : Counters::Sin::RankingVal) total += bonusPercent(slot);
-  setumei2TMP->setText(fmt::format("{}\n{}{}%", L::gTMP("合計"), kCoin, formatFixed(total, 2)));
+  setumei2TMP->setText(fmt::format("{}\n{}{}", L::gTMP("合計"), kCoin, L::percent(L::decimal(formatFixed(total, 2)))));
 }
 
 }  // namespace quarvel

@@ -14,8 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/scene_tools.h"
+#include "foundation/scene/scene_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {
@@ -40,12 +41,12 @@ struct AttackItem {
   std::string term(std::string_view sign) const { return isOwned() ? fmt::format(" {} {}", sign, shown) : ""; }
 };
 
-AttackItem attackItem(int id, double percent) { return {id, percent, L::Tani(percent) + "%"}; }
+AttackItem attackItem(int id, double percent) { return {id, percent, L::percent(L::Tani(percent))}; }
 AttackItem attackItem(int id) { return attackItem(id, KakeraParameMane::GetDataFromID(id)->getParaP1()); }
 
 std::string heading(const std::string& text) { return fmt::format("{}<b>{}</b>\n", L::g("■"), text); }
 std::string unknownLine() { return fmt::format(" {}\n", kUnknown); }
-std::string resultLine(double factor) { return fmt::format(" = {}%\n", L::Tani(factor * 100 - 100)); }
+std::string resultLine(double factor) { return " = " + L::percent(L::Tani(factor * 100 - 100)) + "\n"; }
 
 void showValue(Text& text, bool isKnown, const BigDoubleQOR& value) {
   text.setText(isKnown ? L::Tani(value) : std::string(kUnknown));
@@ -121,7 +122,7 @@ void InfoWindow::fillCell(InfoItem& cell, int index, bool isOwned) const {
   const int id = ItemFuncExtends::GetItemID(index);
   if (id < 0 || id >= std::ssize(skillTounokakeraGraMane->item)) return cell.object().setActive(false);
   cell.icoImage->sprite = skillTounokakeraGraMane->item[id];
-  cell.lv->setText(fmt::format("{}LV", ItemFuncExtends::GetItemLV(id)));
+  cell.lv->setText(QORStr::Rep(L::g("[0]LV"), "[0]", std::to_string(ItemFuncExtends::GetItemLV(id))));
 }
 
 // Four items add up to a base, the pot multiplies it, and two more multiply it for soldiers of high levels.
@@ -132,7 +133,7 @@ std::string InfoWindow::attackExplanation() {
   const AttackItem fireSword = attackItem(ItemID::i46ファイアーソード,
                                           KakeraParameMane::GetDataFromID(ItemID::i46ファイアーソード)->getParaP2());
   const double potPercent = KakeraParameMane::getPara48_49_50_tubo(ItemID::i48火の壺＿＿);
-  const AttackItem pot{ItemID::i48火の壺＿＿, potPercent, formatNumber(potPercent) + "%"};
+  const AttackItem pot{ItemID::i48火の壺＿＿, potPercent, L::percent(L::decimal(formatNumber(potPercent)))};
   const AttackItem from1000 = attackItem(ItemID::i35覚醒ソード);
   const AttackItem from10000 = attackItem(ItemID::i38覚醒ソード1);
 

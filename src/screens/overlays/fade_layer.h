@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -11,7 +12,7 @@ class Image;
 
 // Hides a change of screen ("Seni": transition): it fades in, makes the change, holds, and fades out. The layer is open
 // while its object is active, and a transition asked for during another one is dropped.
-class SeniLayerMana : public Component {
+class SeniLayerMana : public Component, public Instance<SeniLayerMana> {
  public:
   using Action = std::function<void()>;
 
@@ -20,11 +21,9 @@ class SeniLayerMana : public Component {
   static constexpr float speed_wait = 0.54f;    // hold
   static constexpr float speed_anime2 = 0.42f;  // fade out
 
-  static inline SeniLayerMana* inst = nullptr;
-
   Image* back = nullptr;
 
-  void InitInst() { inst = this; }
+  void InitInst() { publish(this); }
 
   // A negative `beforeWait` (seconds) skips the first wait altogether.
   Task<> AsyncOpen(Action changeScreen, float beforeWait, float speedScale);

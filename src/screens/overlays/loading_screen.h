@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -8,13 +9,11 @@ class Text;
 
 // Covers the screen with "Loading..." while the game waits for a server or a video. Whoever turns it on turns it off on
 // every path.
-class AllLoadingScreen : public Component {
+class AllLoadingScreen : public Component, public Instance<AllLoadingScreen> {
  public:
-  static inline AllLoadingScreen* inst = nullptr;
-
   Text* loadText = nullptr;
 
-  void awakeInit() { inst = this; }
+  void awakeInit() { publish(this); }
   void on();
   void off();
   bool isON() const { return isOn_; }

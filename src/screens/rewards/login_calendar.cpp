@@ -1,14 +1,12 @@
 #include "screens/rewards/login_calendar.h"
+#include "screens/widgets/window.h"
 
-#include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "economy/login_bonus.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
-#include "screens/touch_router.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {
@@ -118,12 +116,12 @@ void LoguinBonusPlusWindow::Open(int parentRenzoku, int renzoku, int buleItemLV)
   Init(buleItemLV, renzoku / kDays);
   SetDay(renzoku);
   currentPanel_ = panelOneA[renzoku % kDays];
-  titleText->setText(fmt::format("{} ( {} )", L::g("デイリーボーナス"), dayLabel(renzoku)));
+  titleText->setText(
+      QORStr::Rep(QORStr::Rep(L::g("[0]（[1]）"), "[0]", L::g("デイリーボーナス")), "[1]", dayLabel(renzoku)));
   setumeiText->setText(gainsText(*currentPanel_));
 
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { BUTTON_Close(); });
-  MainTuchCheck::AddNotTouchObj(object());
+  showWindow(
+      *this, [this] { BUTTON_Close(); }, FieldTouch::Blocked, OpenSound::None);
 
   if (renzoku < parentRenzoku) {
     resetPanels(parentRenzoku % kDays + 1);
@@ -173,11 +171,6 @@ void LoguinBonusPlusWindow::BUTTON_Setume() {
   help->SetWH(610, 530);
 }
 
-void LoguinBonusPlusWindow::BUTTON_Close() {
-  AudioSound::Sound_System_Ok();
-  object().setActive(false);
-  AndroidEscapeFunc::RemoveEscapeFunc(object());
-  MainTuchCheck::RemoveNotTouchObj(object());
-}
+void LoguinBonusPlusWindow::BUTTON_Close() { hideWindow(*this, FieldTouch::Blocked); }
 
 }  // namespace quarvel

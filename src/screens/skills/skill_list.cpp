@@ -1,11 +1,9 @@
 #include "screens/skills/skill_list.h"
+#include "screens/widgets/window.h"
 
-#include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "engine/frame_time.h"
 #include "foundation/ids.h"
-#include "foundation/scene_tools.h"
-#include "screens/touch_router.h"
+#include "foundation/scene/scene_tools.h"
 
 namespace quarvel {
 namespace {
@@ -32,17 +30,11 @@ void SolSkillListWindow::Open() {
     for (SolSkillListWindow_OneP*& row : list) row = &_oneP.instantiate(contentsRTF->object());
   }
   for (int id = 0; id < SelectYMax; ++id) list[id]->ReInit(id);
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { Close(); });
-  MainTuchCheck::AddNotTouchObj(object());
-  AudioSound::Sound_System_Ok();
+  showWindow(
+      *this, [this] { Close(); }, FieldTouch::Blocked);
 }
 
-void SolSkillListWindow::Close() {
-  AudioSound::Sound_System_Ok();
-  MainTuchCheck::RemoveNotTouchObj(object());
-  object().setActive(false);
-}
+void SolSkillListWindow::Close() { hideWindow(*this, FieldTouch::Blocked); }
 
 void SolSkillListWindow::lateUpdate() {
   updCheckTimer -= Time::deltaTime();

@@ -1,14 +1,15 @@
 #include "screens/skills/skill_window.h"
+#include "screens/widgets/window.h"
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/skills/skill_icon.h"
-#include "screens/touch_router.h"
 #include "screens/widgets/button.h"
 #include "screens/windows/popup.h"
 
@@ -24,10 +25,8 @@ constexpr float kNamedAt = 0.9f;
 
 void SolSkillDetailWindow::OpenOnlyInfo(bool isOnlyInfo, int soldierID, int skillIndex) {
   skillData = &SolSkillDataMana::GetSolSkillData(soldierID, skillIndex);
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { Close(); });
-  MainTuchCheck::AddNotTouchObj(object());
-  AudioSound::Sound_System_Ok();
+  showWindow(
+      *this, [this] { Close(); }, FieldTouch::Blocked);
 
   settle();
   lvUpBtn->object().setActive(isOnlyInfo);
@@ -106,7 +105,7 @@ void SolSkillDetailWindow::SetumeiPlusLv1() {
 
 void SolSkillDetailWindow::ActLvup() {
   if (skillData->IsMaxLv() || !SaveDatMediator::UseSolSkillCrystal青()) return;
-  skillData->AddCurrentSkillLV(1, Crystal::Aoi);
+  std::ignore = skillData->AddCurrentSkillLV(1, Crystal::Aoi);  // below the maximum, as checked, it always rises
   AudioSound::Sound_System_Buy();
   OpenOnlyInfo(true, skillData->soldierID, skillData->skillIndex);
 }
@@ -119,11 +118,7 @@ void SolSkillDetailWindow::OpenRandomGet() {
   }
 }
 
-void SolSkillDetailWindow::Close() {
-  AudioSound::Sound_System_Ok();
-  MainTuchCheck::RemoveNotTouchObj(object());
-  object().setActive(false);
-}
+void SolSkillDetailWindow::Close() { hideWindow(*this, FieldTouch::Blocked); }
 
 void SolSkillDetailWindow::ActSetume() {
   const std::string text = fmt::format(

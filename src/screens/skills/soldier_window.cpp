@@ -1,31 +1,31 @@
 #include "screens/skills/soldier_window.h"
+#include "screens/widgets/window.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
-#include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "battle/main_game.h"
 #include "battle/sprites/unit_sprites.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
-#include "screens/touch_router.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 namespace {
 
 // A factor of a stat as a percentage; nothing for one that does not raise it. Items' factors grow large, skills' stay
 // near 1.
-std::string itemFactor(double factor) { return factor > 1 ? " x " + L::Tani(std::floor(factor * 100)) + "%" : ""; }
+std::string itemFactor(double factor) {
+  return factor > 1 ? " x " + L::percent(L::Tani(std::floor(factor * 100))) : "";
+}
 
 template <class T>
 std::string skillFactor(T factor) {
-  return factor > 1 ? " x " + formatFixed(factor * 100, 1) + "%" : "";
+  return factor > 1 ? " x " + L::percent(L::decimal(formatFixed(factor * 100, 1))) : "";
 }
 
 // The value, and under it in small print how it comes about.
@@ -50,27 +50,23 @@ std::string attackText(const dataMyPrame& stat) {
 }
 
 std::string speedText(const dataMyPrame& stat) {
-  const std::string value = formatFixed(stat.speed / 100, 2);
+  const std::string value = L::decimal(formatFixed(stat.speed / 100, 2));
   const std::string factors = skillFactor(stat.speed_history2) + skillFactor(stat.speed_history3);
-  return factors.empty() ? value : explained(value, formatFixed(stat.speed_history1 / 100, 2) + factors);
+  return factors.empty() ? value : explained(value, L::decimal(formatFixed(stat.speed_history1 / 100, 2)) + factors);
 }
 
 }  // namespace
 
 void SoldierDetailWindow::Open(int id) {
   soldierID = id;
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { BUTTON_close(); });
-  MainTuchCheck::AddNotTouchObj(object());
+  showWindow(
+      *this, [this] { BUTTON_close(); }, FieldTouch::Blocked);
   draw();
-  AudioSound::Sound_System_Ok();
 }
 
 void SoldierDetailWindow::BUTTON_close() {
   soldierID = kClosed;
-  AudioSound::Sound_System_Ok();
-  MainTuchCheck::RemoveNotTouchObj(object());
-  object().setActive(false);
+  hideWindow(*this, FieldTouch::Blocked);
 }
 
 // Only redraws: the skill window that lies on top must keep the back key.

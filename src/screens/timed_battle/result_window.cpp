@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/videos/extra_reward_window.h"
 
 namespace quarvel {
@@ -16,7 +16,7 @@ void SelectOneWindow_HousyuKakutokuWindow::openTimeRankingRes(std::string_view t
   buttonText->setText(L::gTMP("閉じる"));
   resTitleText->setText(titleStr);
   resFloorText->setText(std::to_string(floor));
-  resRankText->setText(fmt::format("{}%", rank));
+  resRankText->setText(L::percent(std::to_string(rank)));
   resLeagueText->setText(nextLeague);
   resSetumeiTMP->setText(fmt::format("<size=115%>{}</size>\n{}", L::gTMP("獲得報酬"), housyu.GetRichStr()));
   timeRankingResWindowObj->setActive(true);
@@ -25,7 +25,7 @@ void SelectOneWindow_HousyuKakutokuWindow::openTimeRankingRes(std::string_view t
 
 void SelectOneWindow_HousyuKakutokuWindow::Open() {
   WinActiveTrueAndEscape();
-  最上階見出しTxt->setText(L::gTMP("記録"));
+  最上階見出しTxt->setText(L::gTMP("記録_結果"));
   順位見出しTxt->setText(L::gTMP("順位"));
   ランク変更見出しTxt->setText(L::gTMP("リーグ"));
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "economy/ranking/rewards.h"
+#include "foundation/instance.h"
 #include "screens/widgets/window.h"
 
 namespace quarvel {
@@ -12,10 +13,8 @@ class RectTransform;
 class Text;
 
 // Shows a timed battle's result and the rewards that it has paid. Closing it leads on to the offer of an extra reward.
-class SelectOneWindow_HousyuKakutokuWindow : public ExtWindow {
+class SelectOneWindow_HousyuKakutokuWindow : public ExtWindow, public Instance<SelectOneWindow_HousyuKakutokuWindow> {
  public:
-  static inline SelectOneWindow_HousyuKakutokuWindow* inst = nullptr;
-
   GameObject* timeRankingResWindowObj = nullptr;  // holds the result's texts
   RectTransform* windowRTF = nullptr;
   Text* titleText = nullptr;

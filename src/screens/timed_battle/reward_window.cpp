@@ -1,19 +1,17 @@
 #include "screens/timed_battle/reward_window.h"
+#include "screens/widgets/window.h"
 
 #include <fmt/format.h>
 
-#include "app/audio/sound_effects.h"
-#include "app/back_key.h"
 #include "economy/ranking/network.h"
 #include "economy/ranking/results.h"
 #include "economy/ranking/timed_battle.h"
 #include "economy/ranking/tools.h"
 #include "engine/ui/text.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/records.h"
-#include "screens/touch_router.h"
 
 namespace quarvel {
 namespace {
@@ -38,9 +36,8 @@ void TimeRankingWindow_housyu::awake() {
 }
 
 void TimeRankingWindow_housyu::openWindow() {
-  object().setActive(true);
-  AndroidEscapeFunc::AddEscapeFunc(object(), [this] { BUTTON_close(); });
-  MainTuchCheck::AddNotTouchObj(object());
+  showWindow(
+      *this, [this] { BUTTON_close(); }, FieldTouch::Blocked, OpenSound::None);
   tyuuiSetumeiText->setText(rules());
   tyuui3->setText(L::gTMP("データの取得に失敗") + "\n" +
                   L::gTMP("ランキングは終了するまで、インターネットに接続してください。"));
@@ -80,9 +77,6 @@ void TimeRankingWindow_housyu::rankUpdate_fromNet(int floor, int zyuni) {
   visiUPD();
 }
 
-void TimeRankingWindow_housyu::BUTTON_close() {
-  AudioSound::Sound_System_Ok();
-  object().setActive(false);
-}
+void TimeRankingWindow_housyu::BUTTON_close() { hideWindow(*this, FieldTouch::Blocked); }
 
 }  // namespace quarvel

@@ -4,8 +4,9 @@
 
 #include "economy/ranking/timed_battle.h"
 #include "engine/ui/text.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/records.h"
 #include "screens/timed_battle/reward_window.h"
 #include "screens/widgets/button.h"
@@ -15,8 +16,8 @@ namespace {
 
 // A place of 0 is no result yet.
 std::string bestLine(int place, int floor) {
-  if (place == 0) return L::g("最高") + " -%(-)";
-  return fmt::format("{} {}%({}{})", L::g("最高"), place, floor, L::g("階"));
+  if (place == 0) return L::g("最高 -%(-)");
+  return QORStr::Rep(QORStr::Rep(L::g("最高 [0]%([1]階)"), "[0]", std::to_string(place)), "[1]", std::to_string(floor));
 }
 
 }  // namespace

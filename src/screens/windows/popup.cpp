@@ -109,7 +109,7 @@ void PopupTicket::forceClose() {
   if (isOpen()) popup_->ForceClose();
 }
 
-void OverloadWindowMana::awake() { inst = this; }
+void OverloadWindowMana::awake() { publish(this); }
 
 CommonPopWindow* OverloadWindowMana::ComMesageButton1(std::string_view title, std::string_view main,
                                                       std::string_view button1, CommonPopWindow::Action func1) {

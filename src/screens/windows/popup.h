@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
+#include "foundation/instance.h"
 
 namespace quarvel {
 
@@ -79,10 +80,8 @@ class PopupTicket {
 };
 
 // The pool of pop-ups. Several can be open at once; the newest lies on top and answers the back key first.
-class OverloadWindowMana : public Component {
+class OverloadWindowMana : public Component, public Instance<OverloadWindowMana> {
  public:
-  static inline OverloadWindowMana* inst = nullptr;
-
   Prefab<CommonPopWindow> commonPopWindow;
 
   // The back key presses the button.

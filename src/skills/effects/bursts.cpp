@@ -1,9 +1,12 @@
 #include "skills/effects/bursts.h"
 
+#include <fmt/format.h>
+
 #include "battle/enemies/enemy_manager.h"
 #include "battle/units/unit_manager.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 namespace {
@@ -11,7 +14,44 @@ namespace {
 constexpr float kHeight = 55;
 constexpr int kGrowthSteps = 16;
 
+FloorBurst::Style readStyle(const TableFile::Row& row) {
+  const std::vector<float> alphas = row.reals("alphas");
+  if (alphas.size() != 3) row.refuse("alphas must be three, one to each layer");
+  if (std::ranges::any_of(alphas, [](float alpha) { return !(alpha >= 0 && alpha <= 1); })) {
+    row.refuse("alphas must be from 0 to 1");
+  }
+  const FloorBurst::Style style{
+      .alphas = {alphas[0], alphas[1], alphas[2]},
+      .growthTime = row.real("growthTime"),
+      .timeMax = row.real("timeMax"),
+      .damageFrame = row.integer("damageFrame"),
+      .damageShare = row.number("damageShare"),
+      .fadingFrames = row.integer("fadingFrames"),
+      .fadeFactor = row.real("fadeFactor"),
+  };
+  if (!(style.growthTime > 0 && style.timeMax > 0)) row.refuse("growthTime and timeMax must be above 0");
+  if (style.damageFrame < 0 || style.fadingFrames < 0) row.refuse("damageFrame and fadingFrames cannot be negative");
+  if (!(style.damageShare >= 0)) row.refuse("damageShare cannot be negative");
+  return style;
+}
+
 }  // namespace
+
+std::map<std::string, FloorBurst::Style, std::less<>> FloorBurst::readStyles(const TableFile& table) {
+  std::map<std::string, Style, std::less<>> styles;
+  for (const TableFile::Row& row : table) {
+    if (!styles.emplace(row.text("burst"), readStyle(row)).second) row.refuse("the burst has a row already");
+  }
+  return styles;
+}
+
+const FloorBurst::Style& FloorBurst::styleOf(std::string_view name) {
+  static const TableFile table = TableFile::asset("tables/bursts.tsv");
+  static const auto styles = readStyles(table);
+  const auto style = styles.find(name);
+  if (style == styles.end()) table.refuse(fmt::format("there is no burst {}", name));
+  return style->second;
+}
 
 void FloorBurst::ActEffect(int floorIndex) {
   enemyFloorIndex = floorIndex;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "skills/effects/effect.h"
 
 namespace quarvel {
+
+class TableFile;
 
 // A burst over a whole floor, in three layers. It spins as it grows, then plays its frames and hits every enemy of the
 // floor once with a share of the whole army's attack.
@@ -15,7 +20,7 @@ class FloorBurst : public StripEffect {
 
   void ActEffect(int floorIndex);
 
- protected:
+  // How a burst looks and hits: a row of tables/bursts.tsv.
   struct Style {
     std::array<float, 3> alphas;
     float growthTime;
@@ -26,7 +31,13 @@ class FloorBurst : public StripEffect {
     float fadeFactor;
   };
 
-  explicit FloorBurst(const Style& style) : style_(style) {}
+  // By the name in the first column; throws a TableError on a row that a burst cannot use.
+  static std::map<std::string, Style, std::less<>> readStyles(const TableFile& table);
+  // The shipped table, read on the first call; throws a TableError if it has no row of that name.
+  static const Style& styleOf(std::string_view name);
+
+ protected:
+  explicit FloorBurst(std::string_view name) : style_(styleOf(name)) {}
 
   virtual float growthScale(float progress) const = 0;
   virtual float growthAlpha(int /*step*/) const { return 1; }
@@ -52,7 +63,7 @@ class FloorBurst : public StripEffect {
 // The orange burst of the dragon skill.
 class SolSkill_DragonBurst : public FloorBurst {
  public:
-  SolSkill_DragonBurst() : FloorBurst({{1, 0.74f, 0.42f}, 1, 0.56f, 7, 0.25, 2, 0.8f}) {}
+  SolSkill_DragonBurst() : FloorBurst("dragon_burst") {}
 
  private:
   float growthScale(float progress) const override { return (0.8f + 0.2f * progress) * progress; }
@@ -61,7 +72,7 @@ class SolSkill_DragonBurst : public FloorBurst {
 // The flash ("senkou") of heaven's decree.
 class SolSkill_Senkou : public FloorBurst {
  public:
-  SolSkill_Senkou() : FloorBurst({{1, 0.76f, 0.44f}, 0.7f, 0.48f, 6, 0.5, 3, 0.4f}) {}
+  SolSkill_Senkou() : FloorBurst("flash_burst") {}
 
  private:
   float growthScale(float progress) const override;

@@ -205,7 +205,15 @@ def sprites():
     yield "floors/battlement", _battlement()
     yield "floors/stairs", _ladder()
     for digit in "0123456789":
-        numeral = group(stroke(GLYPHS[digit], BROWN, 3.3), stroke(GLYPHS[digit], CREAM, 2.3))
-        yield f"floors/digits/{digit}", sprite(32, 44, numeral, view=(-2.2, -2.15, 10.4, 14.3))
+        # Squat numerals in the top of the box: the enemies' gauges reach up to 94 units above the floor, and the
+        # number, centred 97 up at scale 0.72, then starts just clear of them and ends under the ceiling.
+        numeral = group(stroke(GLYPHS[digit], BROWN, 3.1), stroke(GLYPHS[digit], CREAM, 2.1))
+        yield f"floors/digits/{digit}", sprite(32, 44, group(numeral, scale=(2.6, 1.8), at=(8.2, 4.3)), view=(0, 0, 32, 44))
     yield "floors/top_ja", _top_marker("最上階", 14, 2.7, 1)
     yield "floors/top_en", _top_marker("TOP FLOOR", 9.6, 2.25, 2)
+    yield "floors/top_zh_hans", _top_marker("最高层", 14, 2.7, 1)
+    yield "floors/top_zh_hant", _top_marker("最高層", 14, 2.7, 1)
+    yield "floors/top_ko", _top_marker("최고층", 14, 2.7, 1.1)
+    yield "floors/top_es", _top_marker("CIMA", 10, 2.7, 2)
+    yield "floors/top_id", _top_marker("PUNCAK", 9.6, 2.5, 2)
+    yield "floors/top_fr", _top_marker("SOMMET", 9.6, 2.5, 2)

@@ -46,10 +46,11 @@ def frame(rim, face):
                   stroke("M11 22Q20 7 38 5", WHITE, 2, 0.7))
 
 
-def sheet(top_colour, bottom_colour, rim, radius):
-    """Rounded at the top and running off the bottom."""
-    return [rect(1.5, 1.5, 93, 130, rim, radius, line=EDGE),
-            rect(6.5, 7.5, 83, 130, down(8, 96, top_colour, bottom_colour), radius - 5, line=1.5)]
+def sheet(top_colour, bottom_colour, rim, radius, closed=False):
+    """Rounded at the top and running off the bottom, or rounded all round when closed."""
+    outer, inner = (93, 82) if closed else (130, 130)
+    return [rect(1.5, 1.5, 93, outer, rim, radius, line=EDGE),
+            rect(6.5, 7.5, 83, inner, down(8, 96, top_colour, bottom_colour), radius - 5, line=1.5)]
 
 
 def bar():
@@ -87,8 +88,8 @@ def surfaces():
     yield "panel_royal", panel("#46276f", MINT)
     gilt = down(0, 30, light(GOLD, 0.3), TRIM_DARK)
     yield "list_panel", sprite(96, 96, sheet(PANEL_DARK, PANEL_DARK, gilt, 22), slices=(32,) * 4)
-    yield "tab_on", sprite(96, 96, sheet("#5b8fe8", "#3355ad", gilt, 18), slices=(24,) * 4)
-    yield "tab_off", sprite(96, 96, sheet(mix(PANEL, PANEL_LIGHT, 0.5), PANEL_DARK, "#4a5d9c", 18), slices=(24,) * 4)
+    yield "tab_on", sprite(96, 96, sheet("#5b8fe8", "#3355ad", gilt, 18, closed=True), slices=(24,) * 4)
+    yield "tab_off", sprite(96, 96, sheet(mix(PANEL, PANEL_LIGHT, 0.5), PANEL_DARK, "#4a5d9c", 18, closed=True), slices=(24,) * 4)
     for name, rim, upper, lower in (("row", "#4a5fa6", "#30437f", "#283970"), ("card", WHITE, "#ececec", "#dadada"),
                                     ("card_blue", "#b4c4ff", "#768df5", "#647be0")):
         yield name, sprite(64, 64, inset(64, 64, 1, 14, down(0, 64, rim, mix(lower, INK, 0.3)), line=2),

@@ -341,13 +341,21 @@ HEROES = {
 
 # The hero is also shown 1.45 times as big, as the berserker, and the demon 2.1 times.
 DENSITY = {"hero": 3, "demon": 4}
+# The demon is drawn smaller in its frame, so that at 2.1 times it stands about 1.25 heroes high and stays between the
+# walls and under the ceiling.
+ROOM = {"demon": 1.7}
+DEAD = 9
 
 
 def sprites():
     kinds = {f"{number:02}": figure for number, figure in enumerate(SOLDIERS.values())} | HEROES
     for kind, figure in kinds.items():
+        room = ROOM.get(kind, 1)
         for frame, pose in enumerate(POSES):
-            yield f"units/{kind}/{frame}", sprite(
-                60, 46, posed(figure, pose), view=(-60, -92, 120, 92), pivot=(0.5, 0), density=DENSITY.get(kind)
-            )
+            view = (-60 * room, -92 * room, 120 * room, 92 * room)
+            density = DENSITY.get(kind)
+            if frame == DEAD:
+                # The fallen figure is squashed as it fades: half the pixels keep its edges from breaking up.
+                density = (density or 2) / 2
+            yield f"units/{kind}/{frame}", sprite(60, 46, posed(figure, pose), view=view, pivot=(0.5, 0), density=density)
         yield f"units/{kind}/10", sprite(48, 48, fitted(posed(figure, STANDING), 0.5, 0.5, 47, 47), density=4)

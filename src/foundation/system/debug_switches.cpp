@@ -1,9 +1,9 @@
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 
 #include "engine/log.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
+#include "foundation/version.h"
 #include "platform/settings.h"
-#include "save/app_version.h"
 
 namespace quarvel {
 namespace {
@@ -31,7 +31,7 @@ void DebugCheckBox::Init() {
   static bool isInit = false;
   if (std::exchange(isInit, true)) return;
   if (inst().isDebugLogALL) setLogVerbose(true);  // The command line may have switched it on already.
-  QORLog::SystemOther(fmt::format("Ver:{}", AppSystemDataInit::AppVerStr));
+  QORLog::SystemOther(fmt::format("Ver:{}", kAppVersionText));
   if (inst().isDebugDisabledNet) QORLog::SystemOther("サーバ : OFF");
 }
 

@@ -35,6 +35,7 @@ class TableFile {
     // Comma-separated values; an empty cell is an empty list.
     std::vector<int> integers(std::string_view column) const;
     std::vector<double> numbers(std::string_view column) const;
+    std::vector<float> reals(std::string_view column) const;
     bool isEmpty(std::string_view column) const { return text(column).empty(); }
 
     // For a loader's own checks: throws a TableError that points at this row.

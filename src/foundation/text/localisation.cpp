@@ -1,17 +1,15 @@
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 #include <fmt/format.h>
 
 #include <numeric>
 #include <unordered_map>
 
-#include "economy/items/item_service.h"
 #include "engine/log.h"
 #include "engine/text/fonts.h"
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 #include "platform/device.h"
 #include "platform/folders.h"
-#include "save/save_data.h"
 
 namespace quarvel {
 namespace {
@@ -82,11 +80,11 @@ const std::string& lookUp(std::string_view key, int language) {
 
 }  // namespace
 
-void L::Init() {
+void L::Init(std::optional<int> storedLanguage) {
   if (gcountryNum != -1) return;
   texts();  // A faulty table shall stop the start-up, not some later screen.
   const int device = GetCountryNum();
-  const int stored = SaveDataNoCloud::GetInst_ValChangeOF().SettingLange.value_or(-1);
+  const int stored = storedLanguage.value_or(-1);
   setLanguage(isLanguage(stored) && device != kJapanese ? stored : device);
 }
 
@@ -115,7 +113,7 @@ int L::GetCountryNum() {
 
 void L::chengLang(int n) {
   setLanguage(n);
-  KakeraParameMane::ChangeLang();
+  dropItemTextsOfLanguage();
 }
 
 std::string L::GetContryStr() { return std::string(kLanguages[orEnglish(gcountryNum)].serverCode); }
@@ -126,6 +124,42 @@ const std::string& L::gTMP_FirstRunApp(std::string_view key) {
   return lookUp(key, GetCountryNum());
 }
 const std::set<std::string, std::less<>>& L::missingKeys() { return missing(); }
+
+std::string L::labelled(std::string_view label, std::string_view value) {
+  return fmt::format("{}{}{}", label, g("見出しの区切り"), value);
+}
+
+std::string L::decimal(std::string number) {
+  const std::string& sign = g("小数点");
+  if (const auto point = number.find('.'); point != number.npos && sign != ".") number.replace(point, 1, sign);
+  return number;
+}
+
+std::string L::percent(std::string_view number) {
+  std::string text = g("[0]%");
+  const auto slot = text.find("[0]");
+  return slot == text.npos ? text : text.replace(slot, 3, number);
+}
+
+std::string L::levelled(std::string_view name, std::string_view level) {
+  std::string text = g("[0] [1]LV");
+  for (const auto& [slot, value] : {std::pair{"[0]", name}, {"[1]", level}}) {
+    if (const auto at = text.find(slot); at != text.npos) text.replace(at, 3, value);
+  }
+  return text;
+}
+
+std::string L::dateTime(int year, int month, int day, int hour, int minute, int second) {
+  std::string text = g("日時の書式");
+  const std::array<std::string, 6> parts{std::to_string(year),         fmt::format("{:02}", month),
+                                         fmt::format("{:02}", day),    fmt::format("{:02}", hour),
+                                         fmt::format("{:02}", minute), fmt::format("{:02}", second)};
+  for (int i = 0; i < 6; ++i) {
+    const std::string slot = fmt::format("[{}]", i);
+    if (const auto at = text.find(slot); at != text.npos) text.replace(at, slot.size(), parts[i]);
+  }
+  return text;
+}
 
 float L::LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr) {
   const std::array steps{ja, en, cs, ctw, ko, Sp, In, Fr};

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 
@@ -45,11 +46,13 @@ class L {
   // The current LanguageIndex; -1 until Init, when lookups answer in English.
   static inline int gcountryNum = -1;
 
-  // Chooses the language, once: the stored choice, else the device's. A Japanese device always gets Japanese.
-  static void Init();
+  // Chooses the language, once: the stored choice (the device record's), else the device's. A Japanese device always
+  // gets Japanese.
+  static void Init(std::optional<int> storedLanguage);
   // The index of the device's language.
   static int GetCountryNum();
-  // Changes the language for later lookups. The caller stores the choice.
+  // Changes the language for later lookups, and has the items drop the texts that they keep (see below). The caller
+  // stores the choice.
   static void chengLang(int n);
   static bool IsContry(int t) { return t == gcountryNum; }
   // The language's code as the servers know it.
@@ -66,6 +69,20 @@ class L {
   static const std::string& gTMP_FirstRunApp(std::string_view key);
   // The keys looked up so far and not found.
   static const std::set<std::string, std::less<>>& missingKeys();
+
+  // The typography of texts that the code puts together, from rows of the text tables.
+  // "Label: value", with the language's separator (": ", " : " with a no-break space in French, "："
+  // in Chinese and Japanese).
+  // Labelled values in a row are parted by the text "並びの区切り": ", ", or "、" and "，".
+  static std::string labelled(std::string_view label, std::string_view value);
+  // A number written with a decimal point, given the language's decimal sign: "1.5" is "1,5" in French.
+  static std::string decimal(std::string number);
+  // A number followed by the percent sign, with the language's spacing: "30 %" in French.
+  static std::string percent(std::string_view number);
+  // A name and a level: "Lance LV 60", "ランス 60LV".
+  static std::string levelled(std::string_view name, std::string_view level);
+  // A local date and time, each part but the year in two digits: "2027/01/15 08:00:11", "15/01/2027 08:00:11".
+  static std::string dateTime(int year, int month, int day, int hour, int minute, int second);
 
   // A per-language layout number. The arguments are steps: they are summed up to the current language's.
   static float LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr);
@@ -86,5 +103,8 @@ class L {
   // Splits each two-letter unit into its letters, so that only the codes 0 to 39 remain.
   static NumberCodes TaniASprit(const NumberCodes& b);
 };
+
+// Drops the item texts that were kept in the old language. The foundation cannot see the items: they define it.
+void dropItemTextsOfLanguage();
 
 }  // namespace quarvel

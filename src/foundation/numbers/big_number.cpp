@@ -1,4 +1,4 @@
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 #include <fmt/format.h>
 
@@ -8,8 +8,7 @@
 #include <limits>
 
 #include "engine/log.h"
-#include "foundation/saturate.h"
-#include "save/key_store_access.h"
+#include "foundation/numbers/saturate.h"
 
 namespace quarvel {
 namespace {
@@ -165,13 +164,5 @@ int BigDoubleQOR::isMyBig(const BigDoubleQOR& t) const {
 int BigDoubleQOR::isMyBig(double t) const {
   return sumKETA <= kMaxDoubleDigits ? compare(num * pow10(zeroKETA), t) : isMyBig(BigDoubleQOR(t));
 }
-
-void BigDoubleQOR::load(std::string_view key) {
-  if (!KeyStoreSousa::FileCheck(key)) return;
-  set(KeyStoreVarIro::LoadDoubleArray_SaveV2に移行しない関数(3, key));
-  if (IsInfinity()) set(num);
-}
-
-void BigDoubleQOR::loadTag(int fileID, std::string_view key) { load(fmt::format("viroD{}?tag={}", fileID, key)); }
 
 }  // namespace quarvel

@@ -1,4 +1,4 @@
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +116,7 @@ double TableFile::Row::number(std::string_view column) const { return parse<doub
 float TableFile::Row::real(std::string_view column) const { return parse<float>(column, text(column)); }
 std::vector<int> TableFile::Row::integers(std::string_view column) const { return parseList<int>(column); }
 std::vector<double> TableFile::Row::numbers(std::string_view column) const { return parseList<double>(column); }
+std::vector<float> TableFile::Row::reals(std::string_view column) const { return parseList<float>(column); }
 
 bool TableFile::Row::flag(std::string_view column) const {
   const std::string& cell = text(column);
