@@ -278,5 +278,55 @@ TEST(BurstTable, ARowThatABurstCouldNotUseIsRefused) {
   }
 }
 
+// The draw of the bonus levels as the code held it before it became a table, which must read back bit for bit.
+TEST(ItemPowerUpTable, HoldsTheDrawThatTheCodeHeld) {
+  using ItemUpData = ItemGaibuPowerUPMana_Tool::ItemUpData;
+  using enum ItemGaibuPowerUPMana_Tool::PlusPat;
+  // clang-format off
+  constexpr ItemUpData before[] = {
+    {0, 1, p2高, 1},         {1, 1, p4高, 10},     {2, 1, p4高, 10},    {3, 0.8f, p2低, 1},  {4, 0.8f, p2通常, 1},
+    {5, 0.8f, p4通常, 1.5f}, {6, 0.8f, p2低低, 1}, {7, 1, p3高, 2},     {20, 1, p3低, 1},    {26, 0.8f, p1, 1},
+    {27, 1, p3低, 1},        {28, 1, p3低, 1},     {29, 1, p4低, 10},   {30, 1, p4低, 10},   {31, 1, p4低, 10},
+    {32, 1, p4低, 10},       {33, 1, p2高, 1},     {34, 0.8f, p2高, 2}, {35, 0.8f, p2高, 2}, {37, 0.8f, p2通常, 2},
+    {38, 0.8f, p2通常, 2},   {40, 1, p3低, 1},     {41, 1, p1, 1},      {42, 1, p3低, 10},   {43, 1, p3低, 10},
+    {45, 1, p4低低, 1},      {48, 1, p1, 1},       {49, 1, p1, 1},      {50, 0.8f, p1, 1},   {51, 1, p1, 1},
+    {52, 1, p3通常, 2},      {53, 1, p3通常, 2},   {59, 1, p2通常, 5},  {62, 1, p3通常, 8},  {63, 1, p3通常, 8},
+    {64, 1, p3低, 2},        {65, 1, p3通常, 8},   {66, 1, p3通常, 8},  {68, 1, p2通常, 1},
+  };
+  // clang-format on
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  const auto& list = ItemGaibuPowerUPMana_Tool::itemUpDataList();
+  ASSERT_EQ(list.size(), std::size(before));
+  float sum = 0;
+  float oldSum = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(before[i].itemID);
+    EXPECT_EQ(list[i].itemID, before[i].itemID);
+    EXPECT_EQ(bits(list[i].kakuritu_s), bits(before[i].kakuritu_s));
+    EXPECT_EQ(list[i].p, before[i].p);
+    EXPECT_EQ(bits(list[i].bairitu), bits(before[i].bairitu));
+    sum += list[i].kakuritu_s;
+    oldSum += before[i].kakuritu_s;
+  }
+  EXPECT_EQ(bits(sum), bits(oldSum));
+}
+
+TEST(ItemPowerUpTable, ARowThatTheDrawCouldNotUseIsRefused) {
+  const std::string header = "item\tweight\tpattern\tmultiplier\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"3\t1\tp1\t1\n3\t1\tp1\t1\n", "ups:3: the item has a row already"},
+      {"70\t1\tp1\t1\n", "ups:2: there is no such item"},
+      {"3\t1\tp5\t1\n", "ups:2: there is no such pattern"},
+      {"3\t0\tp1\t1\n", "ups:2: the weight must be above 0"},
+      {"3\t1\tp1\t0\n", "ups:2: the multiplier must be above 0"},
+      {"", "the draw needs at least one row"},
+  };
+  for (const auto& [rows, reason] : cases) {
+    const TableFile table = TableFile::parse(header + rows, "ups");
+    EXPECT_THAT([&] { ItemGaibuPowerUPMana_Tool::readItemUpDataList(table); },
+                testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
+  }
+}
+
 }  // namespace
 }  // namespace quarvel

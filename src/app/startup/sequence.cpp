@@ -12,6 +12,7 @@
 #include "economy/items/chest_gates.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_table.h"
+#include "economy/items/power_up.h"
 #include "engine/lasting.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
@@ -122,7 +123,9 @@ Task<> StaticSceneInitMana::loadSaves() {
   const std::vector<SaveV2DataExt*> records{&SaveDataOnCloud::mana().inst, &SaveDataNoCloud::mana().inst};
   co_await SaveDataMana::InitDataLoad(&lasting<PlayerIDMana>(), records);
   ItemDataMana::ItemDataInit();
-  ChestGates::plainGates();  // so that a faulty table stops the start, not the first chest
+  // So that a faulty table stops the start, not the first chest or the first reset.
+  ChestGates::plainGates();
+  ItemGaibuPowerUPMana_Tool::itemUpDataList();
   _SaveDataVIroMana->Init();
   SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化();
   IsSaveDataComp = true;
