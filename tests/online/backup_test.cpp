@@ -139,6 +139,21 @@ TEST_F(BackupTest, WhatCannotBeRestoredEndsInAMessageAndChangesNothing) {
   EXPECT_EQ(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType::前回の復元時間), 0);
 }
 
+TEST_F(BackupTest, ARestoreWhoseDeviceRecordCannotBeWrittenPutsTheCloudRecordBack) {
+  store("Quarvel", 1, dataStringWith([](auto& record) { record.UUID = "from the backup"; }));
+  SaveDataOnCloud::mana().ManualValChangeON();
+  SaveDataOnCloud::mana().Save(DataSaveType::Fast);
+  const std::filesystem::path cloud = SaveDataOnCloud::mana().sub.filePath;
+  const std::optional<Bytes> before = platform::readFile(cloud);
+  startRestore();
+  platform::setFileHook([](auto, const std::filesystem::path& file) { return file.filename() != "v9987.tmp"; });
+  driver.run(fmt::format("press notice.yes\nexpect-text {}", L::g("復元に失敗")));
+  platform::setFileHook({});
+  EXPECT_EQ(platform::readFile(cloud), before);
+  EXPECT_EQ(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType::前回の復元時間), 0);
+  expectedErrors = loggedErrorCount();
+}
+
 TEST_F(BackupTest, ARestoreThatCannotBeWrittenIsNoSuccess) {
   store("Quarvel", 1, DataStrSaveLoad::hozon(0));
   startRestore();

@@ -48,7 +48,11 @@ void QORwww::POST(ResultAction resAct, ErrorAction errorAct, std::string url, We
 
 void QORwww::POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields,
                               const std::filesystem::path& bainariPass, std::string_view bainariKey) {
-  std::optional<std::string> content = platform::readTextFile(bainariPass);
+  std::optional<std::string> content;
+  try {
+    content = platform::readTextFile(bainariPass);
+  } catch (const platform::ReadError&) {
+  }
   if (!content) return NullSafe(errorAct);
   fields.emplace_back("zip1", "hoge");  // Tells the server that a file follows.
   platform::HttpRequest request{.url = endpoint.url(), .form = withRequestKey(endpoint, std::move(fields))};

@@ -18,7 +18,12 @@ constexpr std::string_view kDeclined = "declined\n";
 }  // namespace
 
 LocalConsent::LocalConsent(const std::filesystem::path& folder) : file_(folder / "consent.txt") {
-  const std::optional<std::string> answer = platform::readTextFile(file_);
+  std::optional<std::string> answer;
+  try {
+    answer = platform::readTextFile(file_);
+  } catch (const platform::ReadError&) {
+    // Unanswered, then: the form asks again.
+  }
   if (answer == kAccepted || answer == kDeclined) accepted_ = answer == kAccepted;
   inst = this;
 }
