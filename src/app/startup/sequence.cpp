@@ -146,9 +146,6 @@ Task<> StaticSceneInitMana::loadSaves() {
   const std::vector<SaveV2DataExt*> records{&SaveDataOnCloud::mana().inst, &SaveDataNoCloud::mana().inst};
   co_await SaveDataMana::InitDataLoad(&lasting<PlayerIDMana>(), records);
   ItemDataMana::ItemDataInit();
-  // So that a faulty table stops the start, not the first chest or the first reset.
-  ChestGates::plainGates();
-  ItemGaibuPowerUPMana_Tool::itemUpDataList();
   _SaveDataVIroMana->Init();
   SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化();
   IsSaveDataComp = true;
@@ -183,6 +180,8 @@ void StaticSceneInitMana::checkTables() {
   DataMy::load();
   DougaAdKakuninWindow::GetCrystalKakuritu(1);
   TimeRankingHousyuMana().GetHousyuList(0);
+  ChestGates::plainGates();
+  ItemGaibuPowerUPMana_Tool::itemUpDataList();
 }
 
 void StaticSceneInitMana::showTitle() {
