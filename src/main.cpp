@@ -13,7 +13,7 @@
 #include "foundation/text/localisation.h"
 #include "platform/device.h"
 #include "platform/folders.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "scenes/game_scene.h"
 #include "standins/services.h"
 

@@ -15,7 +15,7 @@
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "screens/options/review_window.h"
 
 namespace quarvel {

@@ -6,7 +6,7 @@
 #include "engine/screen.h"
 #include "platform/files.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "screens/chests/item_window.h"
 #include "screens/windows/window_hub.h"
 #include "support/game_fixture.h"

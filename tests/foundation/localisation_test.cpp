@@ -4,7 +4,7 @@
 
 #include "engine/text/fonts.h"
 #include "platform/device.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/compression.h"
 #include "platform/files.h"
 #include "platform/settings.h"
-#include "save/codec.h"
+#include "save/files/codec.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

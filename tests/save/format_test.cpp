@@ -10,7 +10,7 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/settings.h"
-#include "save/codec.h"
+#include "save/files/codec.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

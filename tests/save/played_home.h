@@ -17,7 +17,7 @@
 
 #include "platform/compression.h"
 #include "platform/files.h"
-#include "save/codec.h"
+#include "save/files/codec.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel {

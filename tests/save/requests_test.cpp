@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "save/counters.h"
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/files.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"
 #include "screens/screens_fixture.h"

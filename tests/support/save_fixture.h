@@ -4,7 +4,7 @@
 
 #include "platform/folders.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel {

@@ -16,7 +16,7 @@
 #include "online/time/server_time.h"
 #include "platform/settings.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

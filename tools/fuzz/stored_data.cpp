@@ -9,9 +9,9 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/settings.h"
-#include "save/codec.h"
-#include "save/key_store_access.h"
-#include "save/save_data.h"
+#include "save/files/codec.h"
+#include "save/files/key_store_access.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

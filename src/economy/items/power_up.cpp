@@ -9,7 +9,7 @@
 #include "foundation/text/table_file.h"
 #include "foundation/text/text_tools.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/lists/item_list.h"
 #include "screens/lists/list_panel.h"
 

@@ -9,8 +9,8 @@
 #include "online/backend/requests.h"
 #include "platform/http.h"
 #include "save/counters.h"
-#include "save/save_data.h"
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

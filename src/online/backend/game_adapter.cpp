@@ -23,7 +23,7 @@
 #include "save/legacy/conversion.h"
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/settings.h"
 #include "save/app_version.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "screens/hud/hud.h"
 #include "screens/windows/popup.h"
 

@@ -10,8 +10,8 @@
 #include "online/backend/backend_client.h"
 #include "online/web/web_client.h"
 #include "platform/device.h"
-#include "save/save_data.h"
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

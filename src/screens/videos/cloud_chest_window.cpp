@@ -23,7 +23,7 @@
 #include "online/time/server_time.h"
 #include "platform/device.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/windows/window_hub.h"
 
 namespace quarvel {

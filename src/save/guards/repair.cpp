@@ -1,4 +1,4 @@
-#include "save/repair.h"
+#include "save/guards/repair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "economy/upgrades/hero_skills.h"
 #include "save/app_version.h"
 #include "save/counters.h"
-#include "save/save_data.h"
-#include "save/starting_values.h"
+#include "save/records/save_data.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

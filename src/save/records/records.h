@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/numbers/big_number.h"
-#include "save/int_collections.h"
+#include "save/records/int_collections.h"
 
 // The two save records and the records nested in them. An optional member without a value is stored as nil, which is
 // not the same as empty: it tells start-up that the member has yet to be filled. Once start-up has run, every optional

@@ -1,4 +1,4 @@
-#include "save/secure_int.h"
+#include "save/guards/secure_int.h"
 
 #include <random>
 

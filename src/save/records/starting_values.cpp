@@ -1,6 +1,6 @@
-#include "save/starting_values.h"
+#include "save/records/starting_values.h"
 
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 namespace {

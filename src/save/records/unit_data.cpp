@@ -1,7 +1,7 @@
 #include "battle/units/unit.h"
 #include "engine/scene/game_object.h"
 #include "save/counters.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 

@@ -1,4 +1,4 @@
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 #include <cerrno>
 #include <system_error>
@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "foundation/scene/frame_callbacks.h"
 #include "platform/folders.h"
-#include "save/codec.h"
+#include "save/files/codec.h"
 
 namespace quarvel {
 namespace {

@@ -1,7 +1,7 @@
-#include "save/records.h"
+#include "save/records/records.h"
 
 #include "foundation/system/clock.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

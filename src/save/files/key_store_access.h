@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/key_store.h"
-#include "save/int_collections.h"
+#include "save/records/int_collections.h"
 
 namespace quarvel {
 

@@ -1,4 +1,4 @@
-#include "save/codec.h"
+#include "save/files/codec.h"
 
 #include <stdexcept>
 
@@ -8,8 +8,8 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
-#include "save/message_pack.h"
-#include "save/starting_values.h"
+#include "save/files/message_pack.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

@@ -1,10 +1,10 @@
-#include "save/message_pack.h"
+#include "save/files/message_pack.h"
 
 #include <bit>
 #include <msgpack.hpp>
 #include <stdexcept>
 
-#include "save/record_layout.h"
+#include "save/records/record_layout.h"
 
 namespace quarvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "save/records.h"
+#include "save/records/records.h"
 
 // Which member stands at which position of a record's stored array. Reading and writing both follow these lists.
 // Saves depend on the order: add members at the end only.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 

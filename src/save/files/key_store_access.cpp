@@ -1,4 +1,4 @@
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
 
 #include "foundation/scene/frame_callbacks.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 

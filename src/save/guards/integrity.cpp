@@ -1,8 +1,8 @@
-#include "save/integrity.h"
+#include "save/guards/integrity.h"
 
 #include "engine/scene/scene.h"
+#include "save/guards/secure_int.h"
 #include "save/mediator.h"
-#include "save/secure_int.h"
 
 namespace quarvel {
 namespace {
