@@ -4,7 +4,7 @@
 #include "battle/main_game.h"
 #include "engine/render/capture.h"
 #include "engine/screen.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/counters.h"
 #include "save/files/key_store_access.h"
 #include "screens/chests/item_window.h"

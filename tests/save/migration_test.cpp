@@ -3,7 +3,7 @@
 #include "earlier_run.h"
 #include "economy/items/item_table.h"
 #include "online/ids/player_id.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/counters.h"
 #include "save/files/key_store_access.h"
 #include "save/legacy/legacy_records.h"

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/records/save_data.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"

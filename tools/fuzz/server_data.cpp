@@ -14,7 +14,7 @@
 #include "online/notices/server_info.h"
 #include "online/ranking/histogram.h"
 #include "online/time/server_time.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 #include "save/counters.h"
 #include "save/records/save_data.h"
 

@@ -18,7 +18,7 @@
 #include "online/ids/network_id.h"
 #include "online/ids/player_id.h"
 #include "online/web/reply.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "save/counters.h"
 #include "save/legacy/conversion.h"
 #include "save/legacy/legacy_records.h"

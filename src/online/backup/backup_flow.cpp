@@ -23,7 +23,7 @@
 #include "online/ids/machine_id.h"
 #include "online/ids/network_id.h"
 #include "online/time/server_time.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/app_version.h"
 #include "save/counters.h"
 #include "save/files/key_store_access.h"

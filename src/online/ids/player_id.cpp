@@ -5,7 +5,7 @@
 
 #include "engine/random.h"
 #include "online/ids/machine_id.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "save/counters.h"
 #include "save/files/key_store_access.h"
 #include "save/mediator.h"

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "engine/log.h"
-#include "platform/compression.h"
-#include "platform/crypto.h"
-#include "platform/files.h"
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/data/compression.h"
+#include "platform/data/crypto.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "save/files/message_pack.h"
 #include "save/records/starting_values.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_store.h"
+#include "platform/storage/key_store.h"
 #include "save/records/int_collections.h"
 
 namespace quarvel {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 namespace quarvel {
 

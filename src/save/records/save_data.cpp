@@ -7,7 +7,7 @@
 #include "engine/frame_time.h"
 #include "engine/log.h"
 #include "foundation/scene/frame_callbacks.h"
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 #include "save/files/codec.h"
 
 namespace quarvel {

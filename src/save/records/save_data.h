@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 #include "save/records/records.h"
 
 namespace quarvel {

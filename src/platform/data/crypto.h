@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 namespace quarvel::platform {
 

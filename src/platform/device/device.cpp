@@ -1,4 +1,4 @@
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 #include <fmt/format.h>
 #include <spawn.h>
@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/crypto.h"
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/data/crypto.h"
+#include "platform/device/settings.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/curl_client.h"
+#include "platform/network/curl_client.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 namespace quarvel::platform {
 

@@ -1,12 +1,12 @@
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
 #include <stdexcept>
 
-#include "platform/files.h"
-#include "platform/folders.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel::platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 // Small encrypted files of named values in the data folder. An identifier is a relative path, optionally followed by
 // "?tag=" and the name of one entry of that file; a path without a tag names a file that holds one value.

@@ -1,4 +1,4 @@
-#include "platform/compression.h"
+#include "platform/data/compression.h"
 
 #define ZLIB_CONST
 #include <zlib.h>

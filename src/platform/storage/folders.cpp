@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/files.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
 
 namespace quarvel::platform {
 namespace {

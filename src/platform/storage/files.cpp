@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel::platform {
 namespace {

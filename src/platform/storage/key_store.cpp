@@ -1,12 +1,12 @@
-#include "platform/key_store.h"
+#include "platform/storage/key_store.h"
 
 #include <msgpack.hpp>
 
-#include "platform/compression.h"
-#include "platform/crypto.h"
-#include "platform/files.h"
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/data/compression.h"
+#include "platform/data/crypto.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 // A file is a random IV, then AES of zlib of a MessagePack map from tag to [type, value]. The zlib checksum is what
 // exposes damage. The value of a file without tags stands under the empty tag.

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/http.h"
+#include "platform/network/http.h"
 
 namespace quarvel::platform {
 
