@@ -68,11 +68,11 @@ int run(int argc, char** argv) {
 
 // A player who starts the game from a menu never sees standard error.
 void showRefusal(const std::string& why) {
-  std::string title = "Quarvel cannot start";
+  std::string title = "Quarvel cannot start";  // in English when the texts themselves are what is missing
   try {
     title = L::gTMP_FirstRunApp("起動できません");
-  } catch (const std::exception&) {
-    // The texts themselves may be what is missing.
+  } catch (const std::exception& failure) {
+    std::cerr << "quarvel: " << failure.what() << '\n';
   }
   Window::showErrorBox(title, why);
 }

@@ -154,6 +154,15 @@ TEST_F(BackupTest, ARestoreWhoseDeviceRecordCannotBeWrittenPutsTheCloudRecordBac
   expectedErrors = loggedErrorCount();
 }
 
+TEST_F(BackupTest, ARestoreWhoseTimeCannotBeKeptSaysSo) {
+  store("Quarvel", 1, DataStrSaveLoad::hozon(0));
+  startRestore();
+  platform::setFileHook([](auto, const std::filesystem::path& file) { return file.filename() != "cslt.tmp"; });
+  driver.run(fmt::format("press notice.yes\nwait 1\nexpect-text {}", L::g("復元に成功")));
+  platform::setFileHook({});
+  driver.run("expect-text not enough free storage");
+}
+
 TEST_F(BackupTest, ARestoreThatCannotBeWrittenIsNoSuccess) {
   store("Quarvel", 1, DataStrSaveLoad::hozon(0));
   startRestore();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
@@ -51,7 +52,8 @@ void QORwww::POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const E
   std::optional<std::string> content;
   try {
     content = platform::readTextFile(bainariPass);
-  } catch (const platform::ReadError&) {
+  } catch (const platform::ReadError& failure) {
+    logWarning(failure.what());  // The send fails like one with no file.
   }
   if (!content) return NullSafe(errorAct);
   fields.emplace_back("zip1", "hoge");  // Tells the server that a file follows.

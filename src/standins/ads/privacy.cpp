@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/log.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/storage/files.h"
@@ -21,8 +22,8 @@ LocalConsent::LocalConsent(const std::filesystem::path& folder) : file_(folder /
   std::optional<std::string> answer;
   try {
     answer = platform::readTextFile(file_);
-  } catch (const platform::ReadError&) {
-    // Unanswered, then: the form asks again.
+  } catch (const platform::ReadError& failure) {
+    logWarning(failure.what());  // Unanswered, then: the form asks again.
   }
   if (answer == kAccepted || answer == kDeclined) accepted_ = answer == kAccepted;
   inst = this;
