@@ -10,7 +10,7 @@
 #include "drive/autoplay.h"
 #include "engine/frame_time.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {
