@@ -3,14 +3,17 @@
 #include <iostream>
 #include <random>
 
+#include "app/error_popups.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/media.h"
 #include "engine/sdl/window.h"
+#include "foundation/text/localisation.h"
 #include "platform/device.h"
 #include "platform/folders.h"
+#include "save/save_data.h"
 #include "scenes/game_scene.h"
 #include "standins/services.h"
 
@@ -28,6 +31,8 @@ void play(const std::filesystem::path& homeFolder) {
   buildGame();
   window.run([&services] { services.poll(); });
   Application::shutDown();
+  // The window that told of it is closing.
+  if (SaveManaStaticCommonClass::IsOnesSaveError()) Window::showErrorBox("Quarvel", ErrorInfoPopWindow::lastShown);
 }
 
 // Closing the terminal that started the game ends it like any other request to quit, and so with a save.
@@ -40,7 +45,8 @@ int run(int argc, char** argv) {
   std::string home;
   bool verbose = false;
   CLI::App app("Quarvel: an idle climb of 2,500 floors.");
-  app.add_option("--home", home, "The folder of the saves and the settings; by default $XDG_DATA_HOME/quarvel");
+  const CLI::Option* homeOption =
+      app.add_option("--home", home, "The folder of the saves and the settings; by default $XDG_DATA_HOME/quarvel");
   app.add_flag("--verbose", verbose, "Print what the game is doing");
   try {
     app.parse(argc, argv);
@@ -53,11 +59,24 @@ int run(int argc, char** argv) {
   }
   setLogVerbose(verbose);
   quitOnHangUp();
+  if (homeOption->count() > 0 && home.empty()) throw std::runtime_error("--home names no folder");
   play(home.empty() ? platform::Home::defaultFolder() : std::filesystem::path(home));
   return 0;
 }
 
 }  // namespace
+
+// A player who starts the game from a menu never sees standard error.
+void showRefusal(const std::string& why) {
+  std::string title = "Quarvel cannot start";  // in English when the texts themselves are what is missing
+  try {
+    title = L::gTMP_FirstRunApp("起動できません");
+  } catch (const std::exception& failure) {
+    std::cerr << "quarvel: " << failure.what() << '\n';
+  }
+  Window::showErrorBox(title, why);
+}
+
 }  // namespace quarvel
 
 int main(int argc, char** argv) {
@@ -66,6 +85,7 @@ int main(int argc, char** argv) {
     return quarvel::run(argc, argv);
   } catch (const std::exception& failure) {
     std::cerr << "quarvel: " << failure.what() << '\n';
+    quarvel::showRefusal(failure.what());
     return 1;
   }
 }

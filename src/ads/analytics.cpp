@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "ads/consent.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "platform/analytics.h"
 
 namespace quarvel {

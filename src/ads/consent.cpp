@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/lasting.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "platform/ad_networks.h"
 #include "platform/consent.h"
 

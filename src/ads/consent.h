@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/task.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 
 namespace quarvel {
 

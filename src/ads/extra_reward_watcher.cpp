@@ -9,7 +9,7 @@
 #include "battle/main_game.h"
 #include "battle/sprites/icons.h"
 #include "engine/frame_time.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "save/save_data.h"
 #include "screens/hud/event_buttons.h"

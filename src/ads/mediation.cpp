@@ -13,7 +13,7 @@
 #include "engine/frame_time.h"
 #include "engine/scene/game_object.h"
 #include "foundation/actions.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 #include "online/backend/backend_client.h"
 
 namespace quarvel {

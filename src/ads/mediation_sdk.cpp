@@ -3,7 +3,7 @@
 #include "ads/consent.h"
 #include "ads/mediation.h"
 #include "foundation/actions.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 #include "platform/settings.h"
 
 namespace quarvel {

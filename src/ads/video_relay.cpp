@@ -4,7 +4,7 @@
 
 #include "engine/task.h"
 #include "foundation/actions.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 
 namespace quarvel {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/frame_time.h"
 #include "engine/ui/text.h"
 #include "foundation/collections.h"
-#include "foundation/debug_switches.h"
-#include "foundation/log.h"
+#include "foundation/system/debug_switches.h"
+#include "foundation/system/log.h"
 
 namespace quarvel {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 
 namespace quarvel {
 namespace {

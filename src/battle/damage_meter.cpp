@@ -5,7 +5,7 @@
 
 #include "battle/units/unit_manager.h"
 #include "engine/lasting.h"
-#include "foundation/knees.h"
+#include "foundation/numbers/knees.h"
 #include "save/save_data.h"
 
 namespace quarvel {

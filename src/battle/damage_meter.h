@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -7,7 +7,7 @@
 #include "battle/units/unit_manager.h"
 #include "economy/bonus_boxes.h"
 #include "engine/frame_time.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 
 namespace quarvel {
 

@@ -16,7 +16,7 @@
 #include "economy/upgrades/upgrades.h"
 #include "engine/log.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/notices/update_notice.h"
 #include "save/counters.h"
 #include "save/mediator.h"

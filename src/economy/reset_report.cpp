@@ -1,7 +1,7 @@
 #include "economy/reset_report.h"
 
 #include "economy/items/inventory.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/ids/machine_id.h"
 #include "online/reports/report_mail.h"
 #include "save/app_version.h"

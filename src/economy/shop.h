@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

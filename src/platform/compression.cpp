@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,7 @@ Bytes zlibCompress(ByteView data, int level) {
 
 std::optional<Bytes> zlibInflate(ByteView stream, std::size_t maxSize) {
   z_stream state{};
+  if (stream.size() > std::numeric_limits<uInt>::max()) return std::nullopt;  // zlib would see only a part of it
   if (inflateInit(&state) != Z_OK) return std::nullopt;
   const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanUp(&state, inflateEnd);
   state.next_in = stream.data();

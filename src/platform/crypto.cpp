@@ -18,7 +18,13 @@ void require(bool succeeded, const char* what) {
   if (!succeeded) throw std::runtime_error(fmt::format("OpenSSL cannot do {}", what));
 }
 
-int sizeOf(ByteView bytes) { return static_cast<int>(bytes.size()); }
+// OpenSSL counts in int. Longer data goes to it in pieces.
+constexpr std::size_t kLongestPiece = std::size_t{1} << 30;
+
+int sizeOf(ByteView bytes) {
+  if (bytes.size() > kLongestPiece) throw std::length_error("the data is too long for OpenSSL");
+  return static_cast<int>(bytes.size());
+}
 
 std::optional<Bytes> runAes(const AesKey& key, ByteView input, bool encrypt) {
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
@@ -27,13 +33,18 @@ std::optional<Bytes> runAes(const AesKey& key, ByteView input, bool encrypt) {
       context && EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.key.data(), key.iv.data(), encrypt),
       "AES");
   Bytes output(input.size() + kAesBlockSize);
-  int body = 0;
-  int tail = 0;
-  if (!EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), sizeOf(input)) ||
-      !EVP_CipherFinal_ex(context.get(), output.data() + body, &tail)) {
-    return std::nullopt;
+  std::size_t written = 0;
+  for (std::size_t start = 0; start < input.size(); start += kLongestPiece) {
+    int piece = 0;
+    const ByteView part = input.subspan(start, std::min(kLongestPiece, input.size() - start));
+    if (!EVP_CipherUpdate(context.get(), output.data() + written, &piece, part.data(), sizeOf(part))) {
+      return std::nullopt;
+    }
+    written += static_cast<std::size_t>(piece);
   }
-  output.resize(body + tail);
+  int tail = 0;
+  if (!EVP_CipherFinal_ex(context.get(), output.data() + written, &tail)) return std::nullopt;
+  output.resize(written + static_cast<std::size_t>(tail));
   return output;
 }
 

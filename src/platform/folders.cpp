@@ -45,9 +45,11 @@ Home::Home(const fs::path& folder) {
   if (folder.empty()) throw std::runtime_error("the home folder's name is empty");
   const fs::path home = fs::absolute(folder);
   for (const char* name : {"data", "services"}) {
-    std::error_code error;
-    fs::create_directories(home / name, error);
-    if (error) throw unusable(home, error.message());
+    try {
+      makeFolders(home / name);
+    } catch (const std::system_error& error) {
+      throw unusable(home, error.code().message());
+    }
   }
   Settings& current = settings();
   if (const fs::path own = home / "settings.toml"; fileExists(own)) current.overrideFrom(own);
@@ -61,7 +63,10 @@ Home::~Home() {
 }
 
 fs::path Home::defaultFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "quarvel";
+  // A relative path there is to be ignored.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+    return fs::path(data) / "quarvel";
+  }
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/quarvel";
   throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name a folder with --home");
 }

@@ -13,7 +13,7 @@ class Home {
   Home(const Home&) = delete;
   Home& operator=(const Home&) = delete;
 
-  // $XDG_DATA_HOME/quarvel, or ~/.local/share/quarvel.
+  // $XDG_DATA_HOME/quarvel, or ~/.local/share/quarvel when that is not set or not an absolute path.
   static std::filesystem::path defaultFolder();
 
  private:

@@ -14,6 +14,9 @@ namespace {
 using Values = std::map<std::string, Settings::Value, std::less<>>;
 
 // In the order of the alternatives of Settings::Value.
+// A settings file has some lines; anything far larger is not one.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
 constexpr const char* kKindNames[] = {"true or false", "a whole number", "a number", "a quoted text"};
 
 std::runtime_error badFile(const std::filesystem::path& file, std::string_view why) {
@@ -40,8 +43,8 @@ void flatten(const toml::table& table, const std::string& prefix, const std::fil
 }
 
 Values parse(const std::filesystem::path& file) {
-  const std::optional<std::string> text = readTextFile(file);
-  if (!text) throw std::runtime_error("cannot read the settings file " + file.string());
+  const std::optional<std::string> text = readTextFile(file, kMaxFileSize);
+  if (!text) throw std::runtime_error("the settings file " + file.string() + " is missing");
   try {
     Values values;
     flatten(toml::parse(*text), "", file, values);

@@ -1,7 +1,7 @@
 #include "save/app_version.h"
 
 #include "engine/log.h"
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "save/counters.h"
 #include "save/mediator.h"
 #include "save/save_data.h"

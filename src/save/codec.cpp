@@ -33,11 +33,17 @@ std::set<fs::path>& filesInTheWay() {
   return files;
 }
 
+std::vector<fs::path>& setAsideFiles() {
+  static std::vector<fs::path> files;
+  return files;
+}
+
 // Out of the data folder, which problem reports upload. Throws when the file has to stay.
 void setAside(const fs::path& file) {
   filesInTheWay().insert(file);
   const fs::path moved = platform::moveAside(file, platform::homeFolder() / "unreadable");
   filesInTheWay().erase(file);
+  setAsideFiles().push_back(moved);
   logWarning(fmt::format("The save file {} cannot be read. It is kept as {}", file.string(), moved.string()));
 }
 
@@ -53,19 +59,23 @@ std::optional<T> decodePlain(ByteView plain) {
 template <class T>
 struct FileContent {
   bool readable = false;
-  std::optional<T> record;  // A readable file may hold nil.
+  std::optional<T> record;
 };
 
+// Only bytes that were read and do not make a record are set aside. A file that the system cannot read is left as it
+// is, and the platform::ReadError goes up: the disk, not the file, may be at fault.
 template <class T>
 FileContent<T> readOrSetAside(const fs::path& file) {
-  if (file.empty() || !platform::fileExists(file)) return {};
+  if (file.empty()) return {};
+  const std::optional<Bytes> bytes = platform::readFile(file);
+  if (!bytes) return {};
   try {
-    if (const std::optional<Bytes> bytes = platform::readFile(file)) {
-      const std::optional<Bytes> plain = platform::zlibInflate(DataAES::Dencrypt(*bytes), kMaxRecordSize);
-      if (plain) return {true, decodePlain<T>(*plain)};
-    }
+    const std::optional<Bytes> plain = platform::zlibInflate(DataAES::Dencrypt(*bytes), kMaxRecordSize);
+    if (!plain) throw std::runtime_error("the data cannot be inflated");
+    if (std::optional<T> record = decodePlain<T>(*plain)) return {true, std::move(record)};
+    logInfo(fmt::format("{} holds no record", file.string()));
   } catch (const std::runtime_error& damage) {
-    logInfo(damage.what());
+    logInfo(fmt::format("{}: {}", file.string(), damage.what()));
   }
   try {
     setAside(file);
@@ -76,6 +86,8 @@ FileContent<T> readOrSetAside(const fs::path& file) {
 }
 
 }  // namespace
+
+const std::vector<fs::path>& filesSetAside() { return setAsideFiles(); }
 
 void DataAES::Init() { saveKey(); }
 
@@ -98,7 +110,8 @@ void SaveManaMessePackV2<T>::Save(const T& record, const fs::path& saveDirectory
 template <class T>
 std::optional<T> SaveManaMessePackV2<T>::Load(const fs::path& filePath, const fs::path& fileBackupPath) {
   FileContent<T> main = readOrSetAside<T>(filePath);
-  // Read even when it is not needed: a damaged backup has to be out of the way before the next one is written.
+  // Read even when it is not needed: a damaged backup has to be out of the way before the next one is written, and
+  // an unreadable one stops the start as an unreadable main file does.
   std::optional<T> backup = LoadBackup(fileBackupPath);
   return main.readable ? main.record : backup;
 }

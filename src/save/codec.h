@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "save/records.h"
 
 namespace quarvel {
+
+// Where the damaged files that were moved aside in this run went.
+const std::vector<std::filesystem::path>& filesSetAside();
 
 // The cipher of the save files: AES-128-CBC under a key and an IV derived from the `[save]` settings.
 class DataAES {
@@ -24,8 +28,9 @@ class SaveManaMessePackV2 {
  public:
   // Replaces the file atomically; throws when it cannot. Does nothing after StopSave.
   static void Save(const T& record, const std::filesystem::path& saveDirectory, const std::filesystem::path& filePath);
-  // The main file's record, else the backup's, else nothing. A file that exists but cannot be read is moved aside,
-  // so that no later write destroys what might still be rescued.
+  // The main file's record, else the backup's, else nothing. A file whose bytes make no record is moved aside, so
+  // that no later write destroys what might still be rescued. A file that cannot be read at all is left alone and
+  // throws a platform::ReadError: the game must not start over it.
   static std::optional<T> Load(const std::filesystem::path& filePath, const std::filesystem::path& fileBackupPath);
   static std::optional<T> LoadBackup(const std::filesystem::path& filePath);
   static void StopSave() { isStopSave = true; }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 
 namespace quarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 #include "save/int_collections.h"
 
 namespace quarvel {

@@ -172,8 +172,11 @@ std::optional<T> unpackRecord(ByteView bytes) {
   try {
     const msgpack::object_handle stored =
         msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), nullptr, nullptr, limit);
+    // An older version's record is shorter, but none was ever empty.
+    const msgpack::object& root = stored.get();
+    if (root.type == msgpack::type::ARRAY && root.via.array.size == 0) throw std::runtime_error("the record is empty");
     std::optional<T> record;
-    Reader::read(stored.get(), record);
+    Reader::read(root, record);
     return record;
   } catch (const msgpack::type_error&) {
     throw std::runtime_error("an element does not fit the record's layout");

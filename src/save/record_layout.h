@@ -28,7 +28,7 @@ auto storedMembers(MaybeConst<SaveV2Data_OnCloud> auto& r) {
       /* 30 */ r.NotGetItemStack, r.NotGetGoldBoxLV2Stack, r.FloorTime, r.timeRanking,
       /* 34 */ r.gei, r.bfo25, r.pto15, r.sin50,
       /* 38 */ r.SolSkill_Aoi, r.SolSkillCrystal_Aoi, r.SolSkillCrystal_Aka, r.SolSkill_Aka,
-      /* 42 */ r.EnemyDropOtherItem, r.YouseiLv2Count);
+      /* 42 */ r.EnemyDropOtherItem, r.YouseiLv2Count, r.PaidReward_AoBoxID);
 }
 
 auto storedMembers(MaybeConst<SaveV2Data_NoCloud> auto& r) {
@@ -41,7 +41,7 @@ auto storedMembers(MaybeConst<SaveV2Data_NoCloud> auto& r) {
       /* 25 */ r.OldDataDeleteCheckFlag, r.LeftReward_TimeRankingTuikaHousyu, r.EventFirstActID,
       /* 28 */ r.IsStopSyutugekiSolList, r.SkillDamageMax, r.SkillDamageBestMax, r.KaihouSoldierID,
       /* 32 */ r.NotSyutugenSolSkillCrystalAoi0500, r.NotSyutugenSolSkillCrystalAoi1000,
-      /* 34 */ r.NotSyutugenSolSkillCrystalAoi2000);
+      /* 34 */ r.NotSyutugenSolSkillCrystalAoi2000, r.LeftReward_AoBoxID);
 }
 
 auto storedMembers(MaybeConst<GuildBousiQuest> auto& r) {

@@ -1,6 +1,6 @@
 #include "save/records.h"
 
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "save/save_data.h"
 
 namespace quarvel {

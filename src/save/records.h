@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 #include "save/int_collections.h"
 
 // The two save records and the records nested in them. An optional member without a value is stored as nil, which is
@@ -135,6 +135,8 @@ class SaveV2Data_OnCloud : public SaveV2DataExt {
   std::optional<IntMap> SolSkill_Aka;
   std::optional<IntMap> EnemyDropOtherItem;  // Floor index to drop code.
   int YouseiLv2Count = 0;                    // Yousei: fairy.
+  // The id of the last blue chest's video whose reward this record holds (see LeftReward_AoBoxID).
+  std::optional<std::string> PaidReward_AoBoxID;
 };
 
 // Settings and bookkeeping that stay on the device.
@@ -172,6 +174,9 @@ class SaveV2Data_NoCloud : public SaveV2DataExt {
   int NotSyutugenSolSkillCrystalAoi0500 = 0;
   int NotSyutugenSolSkillCrystalAoi1000 = 0;
   int NotSyutugenSolSkillCrystalAoi2000 = 0;
+  // Names the video of LeftReward_AoBox. The cloud record takes it with the reward, so that a run cut short between
+  // the writes of the two records neither pays it twice nor loses it. Without a value in a save of an earlier version.
+  std::optional<std::string> LeftReward_AoBoxID;
 };
 
 }  // namespace quarvel

@@ -1,9 +1,12 @@
 #include "save/save_data.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "app/error_popups.h"
 #include "engine/frame_time.h"
 #include "engine/log.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 #include "platform/folders.h"
 #include "save/codec.h"
 
@@ -77,13 +80,20 @@ void SaveV2ManaSub<T>::SaveFuncOverride() {
     try {
       SaveManaMessePackV2<T>::Save(*data, saveDirectory, filePath);
       return;
+    } catch (const std::system_error& failure) {
+      stop(failure.what(), failure.code().value());
     } catch (const std::runtime_error& failure) {
-      logWarning(fmt::format("Saving has stopped: {}", failure.what()));
-      SaveManaMessePackV2<T>::StopSave();
-      SaveManaStaticCommonClass::SaveError();
+      stop(failure.what(), EIO);
     }
   }
-  ErrorInfoPop::DiskFullError();
+  ErrorInfoPop::StorageError(SaveManaStaticCommonClass::SaveErrorNumber());
+}
+
+template <class T>
+void SaveV2ManaSub<T>::stop(std::string_view why, int error) {
+  logWarning(fmt::format("Saving has stopped: {}", why));
+  SaveManaMessePackV2<T>::StopSave();
+  SaveManaStaticCommonClass::SaveError(error);
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 
@@ -21,11 +22,17 @@ enum class DataSaveType {
 // Remembers a failed write. From then on neither record is written, so that the two files stay in step.
 class SaveManaStaticCommonClass {
  public:
-  static void SaveError() { isSaveError = true; }
+  // `error` is the errno value of the failure, which picks the message.
+  static void SaveError(int error = EIO) {
+    isSaveError = true;
+    saveErrorNumber = error;
+  }
   static bool IsOnesSaveError() { return isSaveError; }
+  static int SaveErrorNumber() { return saveErrorNumber; }
 
  private:
   static inline bool isSaveError = false;
+  static inline int saveErrorNumber = 0;
 };
 
 // Turns the save requests of one record into writes.
@@ -50,6 +57,7 @@ class SaveV2ManaSub {
   void UPD();
   void LUPD();
   void SaveFuncOverride();
+  void stop(std::string_view why, int error);
   void writeBackup();
 
   T* data = nullptr;

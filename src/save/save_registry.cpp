@@ -1,6 +1,6 @@
 #include "save/save_registry.h"
 
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 #include "save/records.h"
 
 namespace quarvel {

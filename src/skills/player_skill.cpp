@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/frame_time.h"
-#include "foundation/clock.h"
-#include "foundation/log.h"
+#include "foundation/system/clock.h"
+#include "foundation/system/log.h"
 #include "online/time/time_poller.h"
 #include "save/counters.h"
 #include "screens/hud/skill_button.h"

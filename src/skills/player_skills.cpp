@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/time/time_poller.h"
 #include "screens/hud/hud.h"
 #include "screens/hud/skill_button.h"

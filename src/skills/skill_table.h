@@ -54,7 +54,7 @@ class SolSkillDataMana : public Component, public Instance<SolSkillDataMana> {
     // Learnt, and the holder unlocked.
     bool isInForce() const { return isLearnt() && Is兵士自体のLvが1Lv以上(); }
     // True when the level changed; stats and item values then follow at once.
-    bool AddCurrentSkillLV(int plus, SaveDatMediator::AddSolSkillType kind) const;
+    [[nodiscard]] bool AddCurrentSkillLV(int plus, SaveDatMediator::AddSolSkillType kind) const;
 
     // The skill's numbers at its level + `plusLv` (skill_parameters.cpp). One that it lacks is an error, and 0.
     double GetParameter1Double(int plusLv = 0) const;

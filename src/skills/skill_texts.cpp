@@ -4,8 +4,8 @@
 
 #include "economy/items/item_table.h"
 #include "engine/text/number_format.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "foundation/text_tools.h"
+#include "foundation/text/text_tools.h"
 #include "online/backend/protocol.h"
 #include "platform/crypto.h"
 #include "platform/settings.h"

@@ -17,7 +17,25 @@ namespace {
 constexpr const char* kTimeoutSetting = "online.timeout_seconds";
 constexpr int kLongestTimeoutSeconds = 3600;
 
+// The numbers of the stand-ins, with the ranges in which they make sense.
+struct NumberRange {
+  const char* setting;
+  double lowest;
+  double highest;
+};
+constexpr NumberRange kNumberRanges[] = {
+    {"standins.clock_offset", -20.0 * 365 * 86400, 20.0 * 365 * 86400},  // seconds: twenty years either way
+    {"standins.ads.video_seconds", 0, 3600},
+    {"standins.ads.banner_height", 0, 1280},
+};
+
 void checkSettings() {
+  for (const auto& [setting, lowest, highest] : kNumberRanges) {
+    const double value = platform::settings().number(setting);
+    if (!(value >= lowest && value <= highest)) {
+      throw std::runtime_error(fmt::format("the setting {} must be from {} to {}", setting, lowest, highest));
+    }
+  }
   for (const char* setting : {"online.main_server", "online.info_server", "online.backend"}) {
     const std::string& address = platform::settings().text(setting);
     if (address.empty() || address.starts_with("http://") || address.starts_with("https://")) continue;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "foundation/text_tools.h"
+#include "foundation/text/text_tools.h"
 #include "online/web/endpoints.h"
 #include "online/web/reply.h"
 #include "platform/files.h"
@@ -187,7 +187,7 @@ LocalWebServer::Reply LocalWebServer::standing(const Request& request, std::int6
     const std::optional<int> floor = parseInteger(row.at(1));
     if (!floor) continue;
     if (row.at(0) == machine) {
-      own = *floor;
+      own = floor;
     } else {
       others.push_back(*floor);
     }

@@ -20,7 +20,8 @@ class LateGame : public BattleTest {
     }
     for (int kind = 0; kind < kSoldierKinds; ++kind) {
       for (const auto& skill : SolSkillDataMana::GetSolSkillData(kind).skillDatas) {
-        skill.AddCurrentSkillLV(skill.maxLv == 0 ? 50 : skill.maxLv, SaveDatMediator::AddSolSkillType::Aoi);
+        EXPECT_TRUE(
+            skill.AddCurrentSkillLV(skill.maxLv == 0 ? 50 : skill.maxLv, SaveDatMediator::AddSolSkillType::Aoi));
       }
     }
   }

@@ -7,7 +7,7 @@
 #include "content/source_literals.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/media.h"
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 #include "platform/folders.h"
 
 namespace quarvel {

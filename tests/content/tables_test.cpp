@@ -11,8 +11,8 @@
 #include "economy/upgrades/upgrades.h"
 #include "engine/render/sprite.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/table_file.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
 #include "skills/effects/bursts.h"
 #include "support/economy_fixture.h"
 

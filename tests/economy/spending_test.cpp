@@ -62,8 +62,8 @@ TEST_F(Upgrades, PricesAndPreviewsFollowTheItems) {
 
 TEST_F(Upgrades, ANewKindsSkillsReachTheOthersAtOnce) {
   driver.run("give soldier 0 10\ngive coins 1e300");
-  SolSkillDataMana::GetSolSkillData(SoldierID::i02忍者, SolSkillName::秘伝の述＿＿＿)
-      ->AddCurrentSkillLV(1, SaveDatMediator::AddSolSkillType::Aoi);
+  ASSERT_TRUE(SolSkillDataMana::GetSolSkillData(SoldierID::i02忍者, SolSkillName::秘伝の述＿＿＿)
+                  ->AddCurrentSkillLV(1, SaveDatMediator::AddSolSkillType::Aoi));
   const BigDoubleQOR before = upgrades().GetMyLVStat(0).atk;
   ASSERT_TRUE(upgrades().LvUps_My(SoldierID::i02忍者, 1));
   EXPECT_GT(upgrades().GetMyLVStat(0).atk, before);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/log.h"
 #include "engine/text/layout.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf8.h"
@@ -76,6 +77,24 @@ TEST(Text, BrokenMarkupAndBytesAreHarmless) {
       {"a\xE3\x81z\xC0\x80", "a��z��"},
   };
   for (const auto& [text, plain] : cases) EXPECT_EQ(stripMarkup(text), plain);
+}
+
+// A font without a character, as Noto is without emoji.
+class GlyphsWithoutEmoji : public GlyphSource {
+  float advance(const GlyphKey& glyph) override { return glyph.character >= 0x1F000 ? -1 : 1; }
+  GlyphBitmap rasterise(const GlyphKey&) override { return {}; }
+};
+
+TEST(Text, ACharacterTheFontLacksTakesAPlaceAndIsNoError) {
+  Fonts::setSource(std::make_unique<GlyphsWithoutEmoji>());
+  const int errors = loggedErrorCount();
+  TextStyle style;
+  style.fontSize = 10;
+  TextLayout layout;
+  layOutText("a\U0001F600b", style, {100, 100}, layout);
+  ASSERT_EQ(layout.characters.size(), 3u);
+  EXPECT_GT(layout.characters[2].pen.x, layout.characters[1].pen.x);
+  EXPECT_EQ(loggedErrorCount(), errors);
 }
 
 TEST(NumberFormat, RoundsHalvesAwayFromZero) {

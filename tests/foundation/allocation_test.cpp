@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/big_number.h"
-#include "foundation/localisation.h"
+#include "foundation/numbers/big_number.h"
+#include "foundation/text/localisation.h"
 #include "support/allocation_count.h"
 
 namespace quarvel {

@@ -1,4 +1,4 @@
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 #include <gtest/gtest.h>
 

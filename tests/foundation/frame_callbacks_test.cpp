@@ -1,4 +1,4 @@
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/input.h"
-#include "foundation/touch.h"
+#include "foundation/scene/touch.h"
 #include "save/save_registry.h"
 
 namespace quarvel {

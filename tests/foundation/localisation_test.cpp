@@ -1,4 +1,4 @@
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 #include <gmock/gmock.h>
 

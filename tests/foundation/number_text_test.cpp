@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/pools.h"
+#include "foundation/scene/pools.h"
 
 #include <gtest/gtest.h>
 

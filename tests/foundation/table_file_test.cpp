@@ -1,4 +1,4 @@
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "foundation/clock.h"
 #include "foundation/collections.h"
-#include "foundation/json_helper.h"
-#include "foundation/log.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/system/log.h"
+#include "foundation/text/json_helper.h"
+#include "foundation/text/text_tools.h"
 #include "platform/clock.h"
 
 namespace quarvel {

@@ -1,4 +1,4 @@
-#include "foundation/zip.h"
+#include "foundation/system/zip.h"
 
 #include <gmock/gmock.h>
 #include <zip.h>

@@ -30,12 +30,12 @@ class BackendTest : public OnlineTest {
   }
 
   // "saved", "failed", or "skipped" when neither action ran.
-  std::string backUp() {
+  std::string backUp(double seconds = 1) {
     SaveDataOnCloud::mana().ManualValChangeON();
     SaveDataOnCloud::mana().Save(DataSaveType::Fast);
     std::string outcome = "skipped";
     PlayFabMana::StartAct_FilesSave([&] { outcome = "failed"; }, [&] { outcome = "saved"; });
-    driver.wait(1);
+    driver.wait(seconds);
     return outcome;
   }
 };
@@ -169,13 +169,28 @@ TEST_F(BackendTest, AFailedUploadIsAbortedByTheNextAndOnlyLackOfAuthorityStopsTh
   forged = {{"/Upload/", {500}}};
   EXPECT_EQ(backUp(), "failed");
   forged.clear();
-  EXPECT_EQ(backUp(), "saved");
+  EXPECT_EQ(backUp(5), "saved");
   EXPECT_EQ(sent("Abort").size(), 1u);
 
   forged = {{"Finalize", {400, R"({"errorCode":1089})"}}};
   EXPECT_EQ(backUp(), "failed");
   forged.clear();
   EXPECT_EQ(backUp(), "skipped");
+}
+
+TEST_F(BackendTest, AnUploadThatStaysOpenIsTriedAgainAFewTimesWithPauses) {
+  goOnline();
+  forged = {{"Initiate", {400, R"({"errorCode":1350})"}}};
+  SaveDataOnCloud::mana().ManualValChangeON();
+  SaveDataOnCloud::mana().Save(DataSaveType::Fast);
+  bool failed = false;
+  PlayFabMana::StartAct_FilesSave([&] { failed = true; }, {});
+  driver.wait(1);
+  EXPECT_EQ(sent("Initiate").size(), 1u);
+  driver.wait(60);
+  EXPECT_EQ(sent("Initiate").size(), 4u);
+  EXPECT_EQ(sent("Abort").size(), 3u);
+  EXPECT_TRUE(failed);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/backup/backup_flow.h"
 #include "online/backup/backup_text.h"
 #include "online/ids/player_id.h"
@@ -137,6 +137,30 @@ TEST_F(BackupTest, WhatCannotBeRestoredEndsInAMessageAndChangesNothing) {
   driver.run("back\nwait 1\nexpect-button title.backup");  // The back key declines.
   EXPECT_EQ(SaveDatMediator::GetCry(), 12);
   EXPECT_EQ(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType::前回の復元時間), 0);
+}
+
+TEST_F(BackupTest, ARestoreWhoseDeviceRecordCannotBeWrittenPutsTheCloudRecordBack) {
+  store("Quarvel", 1, dataStringWith([](auto& record) { record.UUID = "from the backup"; }));
+  SaveDataOnCloud::mana().ManualValChangeON();
+  SaveDataOnCloud::mana().Save(DataSaveType::Fast);
+  const std::filesystem::path cloud = SaveDataOnCloud::mana().sub.filePath;
+  const std::optional<Bytes> before = platform::readFile(cloud);
+  startRestore();
+  platform::setFileHook([](auto, const std::filesystem::path& file) { return file.filename() != "v9987.tmp"; });
+  driver.run(fmt::format("press notice.yes\nexpect-text {}", L::g("復元に失敗")));
+  platform::setFileHook({});
+  EXPECT_EQ(platform::readFile(cloud), before);
+  EXPECT_EQ(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType::前回の復元時間), 0);
+  expectedErrors = loggedErrorCount();
+}
+
+TEST_F(BackupTest, ARestoreWhoseTimeCannotBeKeptSaysSo) {
+  store("Quarvel", 1, DataStrSaveLoad::hozon(0));
+  startRestore();
+  platform::setFileHook([](auto, const std::filesystem::path& file) { return file.filename() != "cslt.tmp"; });
+  driver.run(fmt::format("press notice.yes\nwait 1\nexpect-text {}", L::g("復元に成功")));
+  platform::setFileHook({});
+  driver.run("expect-text not enough free storage");
 }
 
 TEST_F(BackupTest, ARestoreThatCannotBeWrittenIsNoSuccess) {

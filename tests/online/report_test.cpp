@@ -1,5 +1,5 @@
 #include "engine/ui/text_input.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/online_fixture.h"
 #include "online/reports/problem_report.h"
 #include "scenes/kit/kit.h"

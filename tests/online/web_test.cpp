@@ -1,4 +1,4 @@
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "online/ids/network_id.h"
 #include "online/ids/player_id.h"
 #include "online/online_fixture.h"
@@ -88,7 +88,7 @@ TEST_F(WebTest, ResendsAreCountedOverTheWholeLifeOfAnEndpoint) {
   EXPECT_THAT(sent("Ranking2").at(1).form,
               ElementsAre(Pair("s_key", platform::settings().text("online.keys.ranking")), Pair("s_type", "t1")));
 
-  endpoint.POST(count);
+  EXPECT_TRUE(endpoint.POST(count));
   driver.wait(3);
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(sent("Ranking2").size(), 3u);
@@ -100,12 +100,12 @@ TEST_F(WebTest, AnEndpointThatIsGoneNeitherResendsNorAnswers) {
   bool answered = false;
   {
     ReWWW endpoint(QORURL::url_Ranking2, 3);
-    endpoint.POST([&](const std::optional<WebReply>&) { answered = true; });
+    EXPECT_TRUE(endpoint.POST([&](const std::optional<WebReply>&) { answered = true; }));
     driver.wait(0.5);  // the first attempt has failed; the resend waits
   }
   {
     ReWWW endpoint(QORURL::url_Ranking2, 3);
-    endpoint.POST([&](const std::optional<WebReply>&) { answered = true; });
+    EXPECT_TRUE(endpoint.POST([&](const std::optional<WebReply>&) { answered = true; }));
   }  // before the first attempt comes back
   driver.wait(5);
   EXPECT_EQ(sent("Ranking2").size(), 2u);

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/folders.h"
 #include "platform/settings.h"
@@ -38,7 +40,47 @@ TEST(Files, MovingAsideNeverOverwrites) {
   EXPECT_EQ(readTextFile(first), "first");
   EXPECT_EQ(readTextFile(second), "second");
   EXPECT_EQ(readFile(folder / "save"), std::nullopt);
-  EXPECT_EQ(readFile(folder / "damaged"), std::nullopt);
+}
+
+TEST(Files, MovingAsideWorksAcrossFileSystems) {
+  const TemporaryFolder folder;
+  const std::filesystem::path other = "/dev/shm";
+  struct stat here {
+  }, there{};
+  if (::stat(folder.path().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system";
+  }
+  const auto file = other / ("quarvel-move-" + std::to_string(::getpid()));
+  replaceFile(file, asBytes("damaged"));
+  const auto moved = moveAside(file, folder / "damaged");
+  EXPECT_EQ(readTextFile(moved), "damaged");
+  EXPECT_FALSE(fileExists(file));
+}
+
+TEST(Files, AFileThatIsNoRegularOneOrTooLargeIsRefusedBeforeItIsRead) {
+  const TemporaryFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder");
+  replaceFile(folder / "large", Bytes(100));
+  EXPECT_EQ(readFile(folder / "missing"), std::nullopt);
+  EXPECT_THAT([&] { readFile(folder / "pipe"); }, ThrowsMessage<ReadError>(HasSubstr("not a regular file")));
+  EXPECT_THAT([&] { readFile(folder / "folder"); }, ThrowsMessage<ReadError>(HasSubstr("folder")));
+  EXPECT_THAT([&] { readFile(folder / "large", 99); }, ThrowsMessage<ReadError>(HasSubstr("100 bytes")));
+  EXPECT_EQ(readFile(folder / "large", 100), Bytes(100));
+}
+
+TEST(Home, TheDefaultFolderIgnoresARelativeDataHome) {
+  const char* kept = std::getenv("XDG_DATA_HOME");
+  const std::string before = kept ? kept : "";
+  setenv("XDG_DATA_HOME", "relative/data", 1);
+  EXPECT_EQ(Home::defaultFolder(), std::filesystem::path(std::getenv("HOME")) / ".local/share/quarvel");
+  setenv("XDG_DATA_HOME", "/absolute/data", 1);
+  EXPECT_EQ(Home::defaultFolder(), "/absolute/data/quarvel");
+  if (kept) {
+    setenv("XDG_DATA_HOME", before.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
 }
 
 TEST(Home, RefusesASecondGameUntilTheFirstEnds) {
@@ -72,6 +114,16 @@ TEST_F(SettingsTest, AreOverriddenKeyByKey) {
   EXPECT_TRUE(read.flag("a.on"));
   EXPECT_EQ(read.integer("a.b.count"), 3);
   EXPECT_EQ(read.number("a.b.speed"), 2.0);
+}
+
+TEST_F(SettingsTest, APipeOrAHugeFileIsRefusedWithoutReadingIt) {
+  replaceFile(folder_ / "defaults.toml", asBytes("[a]\nname = 'x'\n"));
+  Settings read(folder_ / "defaults.toml");
+  ASSERT_EQ(mkfifo((folder_ / "pipe.toml").c_str(), 0600), 0);
+  EXPECT_THAT([&] { read.overrideFrom(folder_ / "pipe.toml"); }, ThrowsMessage<ReadError>(HasSubstr("pipe.toml")));
+  replaceFile(folder_ / "huge.toml", asBytes("a.name = 'y'\n"));
+  std::filesystem::resize_file(folder_ / "huge.toml", std::uintmax_t{1} << 30);
+  EXPECT_THAT([&] { read.overrideFrom(folder_ / "huge.toml"); }, ThrowsMessage<ReadError>(HasSubstr("huge.toml")));
 }
 
 TEST_F(SettingsTest, ABadFileGivesOneLineThatNamesTheFault) {

@@ -1,6 +1,9 @@
 // Whatever happens to the disk or the process, the player's progress can be had back.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "earlier_run.h"
 #include "platform/compression.h"
@@ -88,14 +91,64 @@ TEST_F(DurabilityTest, ADamagedOrMissingMainFileFallsBackOnTheBackup) {
   Bytes flipped = whole;
   flipped[whole.size() / 2] ^= 1;
   const Bytes bomb = DataAES::Encrypt(platform::zlibCompress(Bytes(5 << 20, 0x90), 5));
-  for (const Bytes& damaged : {Bytes(), Bytes(whole.begin(), whole.end() - 1), flipped, bomb}) {
+  // MessagePack's nil and an empty array decode, but hold no record.
+  const Bytes nil = DataAES::Encrypt(platform::zlibCompress(Bytes{0xc0}, 5));
+  const Bytes empty = DataAES::Encrypt(platform::zlibCompress(Bytes{0x90}, 5));
+  for (const Bytes& damaged : {Bytes(), Bytes(whole.begin(), whole.end() - 1), flipped, bomb, nil, empty}) {
     platform::replaceFile(main_, damaged);
     EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 10);
     EXPECT_THAT(keptFiles(), testing::Contains(toText(damaged)));
   }
-  EXPECT_EQ(keptFiles().size(), 4u);
+  EXPECT_EQ(keptFiles().size(), 6u);
   EXPECT_FALSE(fs::exists(main_));
   EXPECT_EQ(loadedCrystals(), 10);
+}
+
+TEST_F(DurabilityTest, AFileThatCannotBeReadIsLeftAloneAndStopsTheLoad) {
+  constexpr int kStopped = 42;
+  saveMainAndBackup();
+  const Bytes main = *platform::readFile(main_);
+  const auto folder = [](const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+  };
+  const auto pipe = [](const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  const auto huge = [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{3} << 30); };
+  const std::pair<fs::path, std::function<void(const fs::path&)>> cases[] = {
+      {main_, folder}, {main_, pipe}, {main_, huge}, {backup_, pipe}};
+  for (const auto& [file, spoil] : cases) {
+    const Bytes kept = *platform::readFile(file);
+    spoil(file);
+    const int status = inEarlierRun([] {
+      try {
+        loadSave();
+      } catch (const platform::ReadError&) {
+        _exit(kStopped);
+      }
+    });
+    EXPECT_EQ(status, kStopped) << file;
+    EXPECT_THAT(keptFiles(), testing::IsEmpty());
+    fs::remove_all(file);
+    platform::replaceFile(file, kept);
+  }
+  EXPECT_EQ(platform::readFile(main_), main);
+  EXPECT_EQ(loadedCrystals(), 20);
+}
+
+TEST_F(DurabilityTest, AStaleTemporaryFileOrFolderDoesNotBlockSaves) {
+  fs::create_directories(platform::dataFolder() / "v9387.tmp/inside");
+  platform::replaceFile(platform::dataFolder() / "v9987.tmp", asBytes("half a save"));
+  fs::permissions(platform::dataFolder() / "v9987.tmp", fs::perms::owner_read);
+  saveCrystals(5);
+  SaveDataNoCloud::mana().ManualValChangeON();
+  SaveDataNoCloud::mana().Save(DataSaveType::Fast);
+  EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+  EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 5);
+  EXPECT_TRUE(fs::is_directory(homeFolder_ / "unreadable/v9387.tmp/inside"));
+  EXPECT_FALSE(fs::exists(platform::dataFolder() / "v9987.tmp"));
 }
 
 TEST_F(DurabilityTest, TwoDamagedFilesGiveANewGameAndAreKept) {

@@ -55,7 +55,7 @@ Bytes cloudRecordWith(const std::map<int, json>& elements) {
 
 using SaveFormatTest = SaveTest;
 
-TEST_F(SaveFormatTest, TheCloudFileIsAnArrayOf44) {
+TEST_F(SaveFormatTest, TheCloudFileIsAnArrayOf45) {
   auto& record = cloud();
   record.VerList = {233};
   record.UUID = "uuid";
@@ -80,7 +80,7 @@ TEST_F(SaveFormatTest, TheCloudFileIsAnArrayOf44) {
   SaveDataOnCloud::mana().Save(DataSaveType::Fast);
 
   const json stored = json::from_msgpack(openWithOutsideTools(platform::dataFolder() / "v9387"));
-  ASSERT_EQ(stored.size(), 44u);
+  ASSERT_EQ(stored.size(), 45u);
   EXPECT_EQ(json(stored.begin() + 3, stored.begin() + 34), json::parse(R"([
     null, null, null, null, null, null, null, null, [233], "uuid", "backend",
     [1, 2, 3, 4, 5, 6.5, 7.5, 8, 9, 10, [11], [12], [13], [14]], [15], [16], [17, 0, 2], [18, 0, 2], [19, 0, 2],
@@ -88,10 +88,10 @@ TEST_F(SaveFormatTest, TheCloudFileIsAnArrayOf44) {
     [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]])"));
   EXPECT_THAT((std::array{stored[34].size(), stored[35].size(), stored[36].size(), stored[37].size()}),
               ElementsAre(32, 25, 20, 50));
-  EXPECT_EQ(json(stored.begin() + 38, stored.end()), json::parse("[{}, 39, 40, {}, {}, 43]"));
+  EXPECT_EQ(json(stored.begin() + 38, stored.end()), json::parse("[{}, 39, 40, {}, {}, 43, null]"));
 }
 
-TEST_F(SaveFormatTest, TheDeviceFileIsAnArrayOf35) {
+TEST_F(SaveFormatTest, TheDeviceFileIsAnArrayOf36) {
   device().SettingLange = 0;
   device().myUnitDataList = {{{1, 2.5, 3, 4, 5.5, 6, 7, 8, 9}}};
   device().OldDataDeleteCheckFlag = {9, 3};
@@ -101,11 +101,11 @@ TEST_F(SaveFormatTest, TheDeviceFileIsAnArrayOf35) {
 
   const std::string plain = openWithOutsideTools(platform::dataFolder() / "v9987");
   const json stored = json::from_msgpack(plain);
-  ASSERT_EQ(stored.size(), 35u);
+  ASSERT_EQ(stored.size(), 36u);
   EXPECT_EQ(json(stored.begin() + 3, stored.end()), json::parse(R"([
     null, null, null, null, null, null, null, null, null, null, null, [], false, [], 0, 0,
     [[1, 2.5, 3, 4, 5.5, 6, 7, 8, 9]], [], 0, 0, null, null, [9, 3], false, [], [false, true],
-    [0, 0, 0], [0, 0, 0], 31, 0, 0, 0])"));
+    [0, 0, 0], [0, 0, 0], 31, 0, 0, 0, null])"));
   EXPECT_EQ(toText(DeviceCodec::GetRawData(DeviceCodec::ForcedLoad(asBytes(plain)))), plain);
 }
 
@@ -123,10 +123,10 @@ TEST(RecordEncoding, UsesShortIntsWholeDoublesAndInsertionOrder) {
   const Bytes bytes = CloudCodec::GetRawData(record);
 
   const std::string hex = platform::toHex(bytes);
-  EXPECT_THAT(hex, testing::StartsWith("dc002ccb3ff0000000000000"));
+  EXPECT_THAT(hex, testing::StartsWith("dc002dcb3ff0000000000000"));
   EXPECT_THAT(hex, HasSubstr("93ffccc8d1ff38"));
   EXPECT_THAT(hex, HasSubstr("8207010203c0811901c0c0911ca141"));
-  EXPECT_THAT(hex, testing::EndsWith("8126010000812901812a0100"));
+  EXPECT_THAT(hex, testing::EndsWith("8126010000812901812a0100c0"));
   EXPECT_EQ(CloudCodec::GetRawData(CloudCodec::ForcedLoad(bytes)), bytes);
 }
 

@@ -16,7 +16,7 @@
 #include "economy/ranking/timed_battle.h"
 #include "economy/upgrades/hero_skills.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "scenes/proofreader.h"
 #include "screens/hud/event_buttons.h"

@@ -4,7 +4,7 @@
 #include "engine/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/lists/hero_list.h"
 #include "screens/lists/soldier_list.h"
 #include "screens/screens_fixture.h"
@@ -37,7 +37,7 @@ class ListsTest : public ScreensTest {
 
 TEST_F(ListsTest, TheMultiplierBuysUpToItsNextMultiple) {
   giveCoins(1e30);
-  game().parameMane->LvUps_Hero(36);
+  ASSERT_TRUE(game().parameMane->LvUps_Hero(36));
   driver.run("press tab.hero\npress list.multiplier\npress row0/hero.buy");
   EXPECT_EQ(heroLevel(), 40);
   driver.press("row0/hero.buy");
@@ -48,12 +48,12 @@ TEST_F(ListsTest, TheMultiplierBuysUpToItsNextMultiple) {
 TEST_F(ListsTest, DirectButtonsAppearWithTheLevelAndGrowWithIt) {
   SaveDatMediator::ChangeLVUPButtonType();
   giveCoins(1e300);
-  game().parameMane->LvUps_Hero(9);
+  ASSERT_TRUE(game().parameMane->LvUps_Hero(9));
   driver.run("press tab.hero\nexpect-no-button list.multiplier\nexpect-no-button hero.buy10\npress row0/hero.buy");
   driver.run("expect-no-button hero.buy100\npress hero.buy10");
   EXPECT_EQ(heroLevel(), 20);
 
-  game().parameMane->LvUps_My(0, 1999);
+  ASSERT_TRUE(game().parameMane->LvUps_My(0, 1999));
   driver.run("press tab.soldier\nexpect-button x1000\nexpect-no-button x5000\npress row0/soldier.buy100");
   EXPECT_EQ(SaveDatMediator::GetSoldierLV(0), 2000);
   driver.run("expect-button x5000");

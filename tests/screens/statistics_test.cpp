@@ -5,7 +5,7 @@
 #include "economy/items/item_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/options/statistics_window.h"
 #include "support/game_fixture.h"
 

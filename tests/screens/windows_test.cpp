@@ -63,6 +63,29 @@ TEST_F(WindowsTest, AVideoRewardIsPaidOnceAndWaitsWhileTheLastIsStillShown) {
   EXPECT_EQ(SaveDatMediator::GetCry(), before + 2);
 }
 
+// A run cut short between the writes of the two records must find the reward paid, or not paid, but not both.
+TEST_F(WindowsTest, AVideoRewardGoesIntoTheCloudRecordWithItsVideoBeforeTheDeviceForgetsIt) {
+  const int before = SaveDatMediator::GetCry();
+  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = true;
+  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBoxID = "video 1";
+  std::vector<std::string> written;
+  platform::setFileHook([&](platform::FileOperation operation, const std::filesystem::path& file) {
+    if (operation == platform::FileOperation::Rename) written.push_back(file.filename());
+    return true;
+  });
+  EXPECT_TRUE(hub().RewardCompletedSuccess());
+  platform::setFileHook({});
+  EXPECT_THAT(written, testing::ElementsAre("v9387", "v9987"));
+  EXPECT_EQ(SaveDataOnCloud::GetInst_ValChangeOF().PaidReward_AoBoxID, "video 1");
+  driver.back();
+
+  // As the next launch finds it after a cut between the two writes.
+  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = true;
+  EXPECT_FALSE(hub().RewardCompletedSuccess());
+  EXPECT_FALSE(SaveDataNoCloud::GetInst_ValChangeOF().LeftReward_AoBox);
+  EXPECT_EQ(SaveDatMediator::GetCry(), before + 1);
+}
+
 TEST_F(WindowsTest, ALuckyVideoRewardShedsItsCrystalsOnClosing) {
   driver.run("give item 55 1");
   const int before = SaveDatMediator::GetCry();

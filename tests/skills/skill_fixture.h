@@ -26,7 +26,7 @@ class SkillTest : public BattleTest {
   }
   // At the maximum unless a level is given.
   static void learn(int kind, SolSkillName name, int level = 10'000) {
-    skill(kind, name).AddCurrentSkillLV(level, SaveDatMediator::AddSolSkillType::Aoi);
+    EXPECT_TRUE(skill(kind, name).AddCurrentSkillLV(level, SaveDatMediator::AddSolSkillType::Aoi));
   }
   // A unit at full health.
   static My& place(int id, int floorIndex, double hp = 1e30, double atk = 1) {

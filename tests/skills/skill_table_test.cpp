@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/log.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

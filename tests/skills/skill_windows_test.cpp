@@ -2,7 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/lists/list_panel.h"
 #include "screens/lists/soldier_list.h"
 #include "screens/skills/auto_seal_window.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/backend/backend_client.h"
 #include "online/ids/machine_id.h"
 #include "online/ranking/histogram.h"

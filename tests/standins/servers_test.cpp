@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "online/backend/protocol.h"
 #include "online/web/web_client.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/settings.h"
 #include "standins/database.h"
 #include "standins/services.h"
@@ -111,6 +114,24 @@ TEST_F(ServersTest, TheBackendChecksWhoIsCalling) {
   EXPECT_TRUE(call(BackendCalls::kInitiateUploads, token, file(mine)).contains("data"));
   EXPECT_EQ(call(BackendCalls::kInitiateUploads, token, file(mine))["errorCode"], 1350);
   EXPECT_EQ(backend_.handle({.method = platform::HttpRequest::Method::Put, .url = "/Upload/guessed"}).status, 403);
+}
+
+TEST(Services, RefuseNumbersOutOfTheirRange) {
+  const TemporaryFolder folder;
+  const platform::Home home(folder.path());
+  constexpr double kInfinite = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, double> cases[] = {{"standins.clock_offset", kInfinite},
+                                                  {"standins.clock_offset", std::nan("")},
+                                                  {"standins.clock_offset", 1e300},
+                                                  {"standins.ads.video_seconds", std::nan("")},
+                                                  {"standins.ads.video_seconds", -1}};
+  for (const auto& [setting, value] : cases) {
+    const double kept = platform::settings().number(setting);
+    platform::settings().set(setting, value);
+    EXPECT_THAT([] { Services services; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting)));
+    platform::settings().set(setting, kept);
+  }
+  EXPECT_NO_THROW(Services());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "battle/main_game.h"
 #include "drive/state.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "support/game_fixture.h"
 

@@ -20,6 +20,12 @@ def xdotool(*arguments) -> str:
     return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
 
 
+def message_box() -> str:
+    """The id of the open message box of a refused start, or nothing."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    return next((line.split()[0] for line in tree.splitlines() if '"Quarvel cannot start"' in line), "")
+
+
 def drive(script: str, *options) -> dict:
     command = [BUILD / "quarvel-drive", *options, "-"]
     return json.loads(subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True).stdout)
@@ -29,8 +35,8 @@ class WindowTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def launch(self, *options, environment=ENVIRONMENT) -> subprocess.Popen:
-        command = [BUILD / "quarvel", "--home", self.home, *options]
+    def launch(self, *options, environment=ENVIRONMENT, home=None) -> subprocess.Popen:
+        command = [BUILD / "quarvel", "--home", self.home if home is None else home, *options]
         game = self.enterContext(subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True))
         self.addCleanup(game.kill)
         return game
@@ -42,7 +48,11 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.2)
         return result
 
-    def assert_refused(self, game: subprocess.Popen, naming: str):
+    def assert_refused(self, game: subprocess.Popen, naming: str, box=True):
+        """A refusal is one line on standard error and, where there is a display, a message box to close."""
+        if box:
+            found = self.until(lambda: game.poll() is None and message_box(), "the message box")
+            xdotool("key", "--window", found, "Return")
         message = game.communicate(timeout=PATIENCE)[1]
         self.assertEqual(game.returncode, 1)
         self.assertIn(naming, message)
@@ -96,10 +106,11 @@ class WindowTest(unittest.TestCase):
         self.assertIn("InitInstMana.Init()", log)
 
     def test_a_bad_start_gives_one_line(self):
-        self.assert_refused(self.launch("--nonsense"), "--nonsense")
+        self.assert_refused(self.launch("--nonsense"), "--nonsense", box=False)  # typed in a terminal
+        self.assert_refused(self.launch(home=""), "--home")
         blind = {key: value for key, value in ENVIRONMENT.items() if not key.endswith("DISPLAY")}
-        self.assert_refused(self.launch(environment=blind), "display")
-        self.assert_refused(self.launch(environment={**blind, "DISPLAY": ":4093"}), "display")
+        self.assert_refused(self.launch(environment=blind), "display", box=False)
+        self.assert_refused(self.launch(environment={**blind, "DISPLAY": ":4093"}), "display", box=False)
         (self.home / "settings.toml").write_text("[save\n")
         self.assert_refused(self.launch(), "settings.toml")
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "bench/harness.h"
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 namespace {

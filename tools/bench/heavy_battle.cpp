@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "battle/camera/game_camera.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/floors/floor_manager.h"
@@ -33,7 +35,8 @@ void collectEverything(Driver& driver) {
   for (int kind = 0; kind < kSoldierKinds; ++kind) {
     driver.run(fmt::format("give soldier {} 1000", kind));
     for (const auto& skill : SolSkillDataMana::GetSolSkillData(kind).skillDatas) {
-      skill.AddCurrentSkillLV(skill.maxLv == 0 ? kEndlessLevel : skill.maxLv, SaveDatMediator::AddSolSkillType::Aoi);
+      std::ignore = skill.AddCurrentSkillLV(skill.maxLv == 0 ? kEndlessLevel : skill.maxLv,
+                                            SaveDatMediator::AddSolSkillType::Aoi);
     }
   }
   for (const int entry : {kEntryBerserker, kEntryDoping, kEntryGoldRain, kEntryWarp, kEntryUltimateSummon}) {

@@ -1,5 +1,7 @@
 #include "drive/autoplay.h"
 
+#include <tuple>
+
 #include "app/title/title_buttons.h"
 #include "balance/model.h"
 #include "battle/camera/game_camera.h"
@@ -174,11 +176,12 @@ void Autoplayer::spendCrystals(const Army& army) {
 void Autoplayer::spendSkillStones() {
   if (SaveDatMediator::GetSolSkillCrystal青() > 0) {
     const auto* skill = nextSkill(Army::saved());
-    if (skill && !skill->IsMaxLv() && SaveDatMediator::UseSolSkillCrystal青()) skill->AddCurrentSkillLV(1, Stone::Aoi);
+    if (skill && !skill->IsMaxLv() && SaveDatMediator::UseSolSkillCrystal青())
+      std::ignore = skill->AddCurrentSkillLV(1, Stone::Aoi);
   }
   if (SaveDatMediator::GetSolSkillCrystal赤() > 0) {
     const auto* skill = SolSkillDataMana::GetRandomSkillNoMaxLv();
-    if (skill && SaveDatMediator::UseSolSkillCrystal赤()) skill->AddCurrentSkillLV(1, Stone::Aka);
+    if (skill && SaveDatMediator::UseSolSkillCrystal赤()) std::ignore = skill->AddCurrentSkillLV(1, Stone::Aka);
   }
 }
 
@@ -186,10 +189,11 @@ void Autoplayer::shop() {
   almanac_.readItems();
   Army army = Army::saved();
   strategy_.shop(army, [&upgrades = *game_.parameMane](const Purchase& purchase) {
+    // A purchase that the coins no longer cover buys nothing, like a tap on a greyed button.
     if (purchase.list == Purchase::List::Soldier) {
-      upgrades.LvUps_My(purchase.id, purchase.levels);
+      std::ignore = upgrades.LvUps_My(purchase.id, purchase.levels);
     } else if (purchase.id == kEntryHero) {
-      upgrades.LvUps_Hero(purchase.levels);
+      std::ignore = upgrades.LvUps_Hero(purchase.levels);
     } else if (ParameMane::skillZyouken(*upgrades.getSkillParame(purchase.id))) {
       upgrades.heroSkillLVUP(purchase.id);
     }

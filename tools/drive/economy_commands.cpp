@@ -106,6 +106,7 @@ void addEconomyState(nlohmann::json& state) {
   state["best_floor"] = DataVIro81Wrapper::bestFloor_bfo0();
   state["best_floor_ever"] = DataVIro81Wrapper::bestFloorOrBestFloorSum();
   state["resets"] = DataVIro81Wrapper::resetTimes_pto7();
+  state["play_seconds"] = DataVIro81Wrapper::playTimePlusSum();
   state["reset_trace"] = MainParameMana::errorCheckStr214;
   state["hero_level"] = SaveDatMediator::GetHeroSkillLV(kEntryHero);
   for (int id = 0; id < kEntryCount; ++id) state["hero_skill_levels"][id] = SaveDatMediator::GetHeroSkillLV(id);

@@ -1,5 +1,7 @@
 #include "drive/skill_commands.h"
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/main_game.h"
@@ -18,7 +20,9 @@ void giveSkill(Arguments& arguments) {
   }
   if (!MainGame::inst || !MainGame::inst->gameStartOn) throw DriveError("the battle has not started");
   const auto& skill = SolSkillDataMana::GetSolSkillData(kind, index);
-  skill.AddCurrentSkillLV(arguments.integer() - skill.GetCurrentSkillLV(), SaveDatMediator::AddSolSkillType::Aoi);
+  // The level that it has already, or one past the maximum, leaves it as it is, as in the game.
+  std::ignore =
+      skill.AddCurrentSkillLV(arguments.integer() - skill.GetCurrentSkillLV(), SaveDatMediator::AddSolSkillType::Aoi);
 }
 
 void giveSkillCrystals(Arguments& arguments) {

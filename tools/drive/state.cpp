@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/error_popups.h"
 #include "drive/battle_commands.h"
 #include "drive/driver.h"
 #include "drive/economy_commands.h"
 #include "drive/skill_commands.h"
 #include "drive/video_commands.h"
 #include "engine/log.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/backend/backend_client.h"
 #include "online/ids/machine_id.h"
 #include "online/notices/server_info.h"
@@ -35,6 +36,7 @@ nlohmann::json gameState(Driver& driver) {
   state["missing_texts"] = L::missingKeys();
   state["last_link"] = driver.openedLinks().empty() ? "none" : driver.openedLinks().back();
   state["clipboard"] = driver.clipboard();
+  state["storage_message"] = ErrorInfoPopWindow::lastShown;
   if (driver.hasQuit()) return state;
 
   const GameScene& scene = driver.scene();

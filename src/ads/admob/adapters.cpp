@@ -6,8 +6,8 @@
 #include "ads/admob/startup.h"
 #include "engine/lasting.h"
 #include "foundation/actions.h"
-#include "foundation/frame_callbacks.h"
-#include "foundation/log.h"
+#include "foundation/scene/frame_callbacks.h"
+#include "foundation/system/log.h"
 
 namespace quarvel {
 namespace {

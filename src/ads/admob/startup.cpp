@@ -8,8 +8,8 @@
 #include "engine/frame_time.h"
 #include "engine/log.h"
 #include "engine/while_alive.h"
-#include "foundation/frame_callbacks.h"
-#include "foundation/log.h"
+#include "foundation/scene/frame_callbacks.h"
+#include "foundation/system/log.h"
 #include "online/web/reply.h"
 #include "platform/settings.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "save/mediator.h"
 
 namespace quarvel {

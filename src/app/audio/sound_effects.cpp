@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/frame_time.h"
 #include "engine/scene/game_object.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "save/mediator.h"
 
 namespace quarvel {

@@ -4,7 +4,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/ui/image.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 
 namespace quarvel {
 namespace {

@@ -9,19 +9,24 @@
 #include "app/startup/loading_picture.h"
 #include "app/system_data.h"
 #include "battle/main_game.h"
+#include "battle/units/unit_table.h"
 #include "economy/items/chest_gates.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_table.h"
+#include "economy/ranking/rewards.h"
 #include "engine/lasting.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
-#include "foundation/debug_switches.h"
-#include "foundation/frame_callbacks.h"
-#include "foundation/localisation.h"
-#include "foundation/log.h"
+#include "foundation/scene/frame_callbacks.h"
+#include "foundation/system/debug_switches.h"
+#include "foundation/system/log.h"
+#include "foundation/text/localisation.h"
 #include "online/ids/player_id.h"
 #include "online/time/server_time.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "save/app_version.h"
+#include "save/codec.h"
 #include "save/legacy/conversion.h"
 #include "save/mediator.h"
 #include "save/save_data.h"
@@ -30,6 +35,7 @@
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"
 #include "screens/timed_battle/result_window.h"
+#include "screens/videos/cloud_chest_window.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {
@@ -92,6 +98,7 @@ Task<> StaticSceneInitMana::runSteps() {
   runGuarded([&] { hasRoom = hasRoomToSave(); });
   if (!hasRoom) co_return;
   co_await breathe();
+  if (!savesAreReadable()) co_return;  // in the same step as the loading, which keeps the start's frames as they were
   co_await loadSaves();
   co_await breathe();
   startSystems();
@@ -115,6 +122,22 @@ bool StaticSceneInitMana::hasRoomToSave() {
   ErrorInfoPop::DiskFullError();
   _ErrorInfoPopWindow->closeButton->setActive(false);  // There is nothing behind it.
   return false;
+}
+
+// A save file that the system cannot read stops the start with a message: the game would otherwise go on without it
+// and, at its first save, write over what the player had.
+bool StaticSceneInitMana::savesAreReadable() {
+  try {
+    SaveDataOnCloud::mana();
+    SaveDataNoCloud::mana();
+  } catch (const platform::ReadError& failure) {
+    logWarning(failure.what());
+    ErrorInfoPop::UnreadableSave(failure);
+    _ErrorInfoPopWindow->closeButton->setActive(false);  // There is nothing behind it.
+    return false;
+  }
+  if (!filesSetAside().empty()) ErrorInfoPop::SavesSetAside(filesSetAside().back().parent_path());
+  return true;
 }
 
 Task<> StaticSceneInitMana::loadSaves() {
@@ -145,10 +168,18 @@ void StaticSceneInitMana::startSystems() {
 Task<> StaticSceneInitMana::loadGameData() {
   Log("3.ゲームデータ関係読込開始(システム関係読込完了)");
   ItemFuncExtends::Check();
+  checkTables();
   SolSkillDataMana::IsInit();
   SolSkillDataMana::Check();
   IsSystemComp = true;
   for (GameDataExt* entry : gameDataList) co_await entry->Init();
+}
+
+// Tables that are otherwise first read deep in the play: a damaged one stops the start instead.
+void StaticSceneInitMana::checkTables() {
+  DataMy::load();
+  DougaAdKakuninWindow::GetCrystalKakuritu(1);
+  TimeRankingHousyuMana().GetHousyuList(0);
 }
 
 void StaticSceneInitMana::showTitle() {

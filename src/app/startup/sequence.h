@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
-#include "foundation/static_references.h"
+#include "foundation/scene/static_references.h"
 
 namespace quarvel {
 
@@ -39,7 +39,8 @@ class InitInstMana : public Component {
 };
 
 // The first thing that runs: behind the loading picture it brings the game up step by step, and then shows the title.
-// Nearly full storage stops it with a message. Any failure ends the program, as half a start-up could damage a save.
+// Nearly full storage and an unreadable save file stop it with a message. Any failure ends the program, as half a
+// start-up could damage a save.
 class StaticSceneInitMana : public Component {
  public:
   // How far it has come: the saves are loaded; the singletons and the language are set; all is done.
@@ -63,9 +64,11 @@ class StaticSceneInitMana : public Component {
   Task<> AsyncStart();
   Task<> runSteps();
   bool hasRoomToSave();
+  bool savesAreReadable();
   Task<> loadSaves();
   void startSystems();
   Task<> loadGameData();
+  void checkTables();
   void showTitle();
 };
 

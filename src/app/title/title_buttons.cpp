@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/title/title_look.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "online/backup/backup_flow.h"
 
 namespace quarvel {

@@ -14,8 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/maths.h"
+#include "foundation/text/localisation.h"
 #include "screens/windows/language_window.h"
 
 namespace quarvel {

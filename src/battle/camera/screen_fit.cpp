@@ -5,8 +5,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/maths.h"
-#include "foundation/scene_tools.h"
+#include "foundation/numbers/maths.h"
+#include "foundation/scene/scene_tools.h"
 
 namespace quarvel {
 

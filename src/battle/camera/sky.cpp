@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/maths.h"
 
 namespace quarvel {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/maths.h"
 #include "screens/windows/window_hub.h"
 
 namespace quarvel {

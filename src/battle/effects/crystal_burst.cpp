@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/maths.h"
 
 namespace quarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
-#include "foundation/pools.h"
+#include "foundation/scene/pools.h"
 
 namespace quarvel {
 

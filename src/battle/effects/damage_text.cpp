@@ -4,8 +4,8 @@
 #include "engine/random.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "foundation/localisation.h"
-#include "foundation/scene_tools.h"
+#include "foundation/scene/scene_tools.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 namespace {

@@ -6,9 +6,9 @@
 #include "battle/floors/geometry.h"
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "foundation/big_number.h"
-#include "foundation/localisation.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/big_number.h"
+#include "foundation/numbers/maths.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 namespace {

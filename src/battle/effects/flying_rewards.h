@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/math.h"
-#include "foundation/pools.h"
+#include "foundation/scene/pools.h"
 
 namespace quarvel {
 

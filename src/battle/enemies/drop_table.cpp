@@ -10,7 +10,7 @@
 #include "economy/items/item_service.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
-#include "foundation/knees.h"
+#include "foundation/numbers/knees.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 

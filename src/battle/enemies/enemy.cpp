@@ -9,8 +9,8 @@
 #include "engine/random.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "foundation/knees.h"
-#include "foundation/scene_tools.h"
+#include "foundation/numbers/knees.h"
+#include "foundation/scene/scene_tools.h"
 
 namespace quarvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/damage_meter.h"
 #include "engine/scene/component.h"
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

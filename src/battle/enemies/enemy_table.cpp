@@ -1,7 +1,7 @@
 #include "battle/enemies/enemy_table.h"
 
 #include "battle/sprites/enemy_sprites.h"
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 

@@ -5,7 +5,7 @@
 
 #include "battle/floors/floor_table.h"
 #include "engine/ref.h"
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -1,7 +1,7 @@
 #include "battle/floors/floor_table.h"
 
 #include "battle/floors/floor_info.h"
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 

@@ -12,7 +12,7 @@
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "save/mediator.h"
 #include "screens/hud/hud.h"

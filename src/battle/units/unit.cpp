@@ -9,7 +9,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/ids.h"
-#include "foundation/scene_tools.h"
+#include "foundation/scene/scene_tools.h"
 #include "skills/effects/light_swords.h"
 #include "skills/skill_table.h"
 #include "skills/soldier_skills.h"

@@ -7,7 +7,7 @@
 #include "battle/sprites/unit_sprites.h"
 #include "engine/math.h"
 #include "engine/scene/component.h"
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "online/ranking/floor_times.h"
 #include "save/counters.h"
 #include "save/save_data.h"

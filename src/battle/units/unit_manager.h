@@ -190,6 +190,9 @@ class MyManager : public Component, public Instance<MyManager> {
   GameObject* myObjLayer = nullptr;
   static constexpr float kStartDelay = 0.26f;  // seconds from the start of a battle until the saved units come back
   float startDelay = kStartDelay;
+  // The stored units have come back in this run. The record keeps them until the next store, so that a quit before
+  // that, which may skip the store, does not lose them.
+  bool unitsRestored_ = false;
   int tempBestFloor = 0;
 
   int 勇者スキルの勇者出現可能数 = 0;

@@ -12,9 +12,9 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/ids.h"
-#include "foundation/knees.h"
-#include "foundation/maths.h"
-#include "foundation/scene_tools.h"
+#include "foundation/numbers/knees.h"
+#include "foundation/numbers/maths.h"
+#include "foundation/scene/scene_tools.h"
 #include "screens/hud/top_floor_marker.h"
 #include "skills/soldier_skills.h"
 

@@ -66,12 +66,13 @@ void MyManager::SaveHeroSoldierUnitPos() {
 
   record.CheckResetCount = Counters::resetTimes_pto7();
   record.CheckGamePlayTime = playSeconds();
+  unitsRestored_ = false;
 }
 
 void MyManager::restoreUnits() {
-  SaveV2Data_NoCloud& record = SaveDataNoCloud::GetInst_ValChangeON();
-  if (isCurrent(record)) {
-    for (MyUnitData& entry : *record.myUnitDataList) {
+  const SaveV2Data_NoCloud& record = SaveDataNoCloud::GetInst_ValChangeOF();
+  if (!std::exchange(unitsRestored_, true) && isCurrent(record)) {
+    for (const MyUnitData& entry : *record.myUnitDataList) {
       if (entry.id == MyUnitData::NonID) break;
       if (isPossible(entry)) {
         if (Counters::bestFloor_bfo0() <= entry.floor) Counters::bestFloor_bfo0(entry.floor + 1);
@@ -81,7 +82,6 @@ void MyManager::restoreUnits() {
           CreateSoldier_SaveLoad(entry);
         }
       }
-      entry.Init();  // so that it cannot come back twice
     }
   }
   ReSetUiHero出現可能数();

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/localisation.h"
-#include "foundation/table_file.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/big_number.h"
 #include "foundation/ids.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -3,7 +3,7 @@
 #include "economy/items/chest_gates.h"
 #include "economy/items/inventory.h"
 #include "engine/random.h"
-#include "foundation/static_references.h"
+#include "foundation/scene/static_references.h"
 #include "save/counters.h"
 
 namespace quarvel {

@@ -21,7 +21,7 @@ struct ItemFuncExtends {
 
   static int GetLeftNotGetItemStackCount();
   // False when the stack is full.
-  static bool setFloor_NotGetItem(int floor);
+  [[nodiscard]] static bool setFloor_NotGetItem(int floor);
   // Takes the newest chest's floor index; -1 when there is none.
   static int getFloor_And_Set0_NotGetItem();
 

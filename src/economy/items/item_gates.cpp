@@ -4,8 +4,8 @@
 
 #include "economy/items/chest_gates.h"
 #include "engine/random.h"
-#include "foundation/knees.h"
-#include "foundation/table_file.h"
+#include "foundation/numbers/knees.h"
+#include "foundation/text/table_file.h"
 #include "save/mediator.h"
 
 namespace quarvel {

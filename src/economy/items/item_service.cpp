@@ -10,7 +10,7 @@
 #include "engine/lasting.h"
 #include "engine/text/number_format.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "skills/player_skills.h"
 

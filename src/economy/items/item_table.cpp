@@ -1,8 +1,8 @@
 #include "economy/items/item_table.h"
 
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/table_file.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 

@@ -3,8 +3,8 @@
 #include "economy/items/power_up.h"
 #include "engine/text/number_format.h"
 #include "foundation/ids.h"
-#include "foundation/knees.h"
-#include "foundation/localisation.h"
+#include "foundation/numbers/knees.h"
+#include "foundation/text/localisation.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {

@@ -7,7 +7,7 @@
 #include "economy/ranking/network.h"
 #include "economy/ranking/timed_battle.h"
 #include "economy/ranking/tools.h"
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "save/mediator.h"
 #include "save/records.h"
 #include "screens/overlays/loading_screen.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "foundation/localisation.h"
-#include "foundation/table_file.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "online/web/reply.h"
 
 namespace quarvel {

@@ -1,8 +1,8 @@
 #include "economy/upgrades/hero_skills.h"
 
 #include "engine/text/number_format.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/mediator.h"
 
 namespace quarvel {

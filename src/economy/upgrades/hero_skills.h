@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -3,7 +3,7 @@
 #include "economy/items/item_service.h"
 #include "economy/upgrades/upgrades.h"
 #include "foundation/ids.h"
-#include "foundation/knees.h"
+#include "foundation/numbers/knees.h"
 #include "skills/skill_table.h"
 #include "skills/soldier_skills.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "battle/units/unit_table.h"
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -42,8 +42,8 @@ class ParameMane : public Component {
   // Buys one level and returns the new one, or -1 for lack of coins. Maximum and condition are the caller's to check.
   int heroSkillLVUP(int id);
   // Buy up to `lvtimes` levels while the coins last; false when they bought none.
-  bool LvUps_Hero(int lvtimes);
-  bool LvUps_My(int id, int lvtimes);
+  [[nodiscard]] bool LvUps_Hero(int lvtimes);
+  [[nodiscard]] bool LvUps_My(int id, int lvtimes);
 
   const dataMyPrame& GetHeroLVStat();
   const dataMyPrame& GetHeroLVStatPlusLV1();

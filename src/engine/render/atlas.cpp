@@ -9,8 +9,8 @@ namespace quarvel {
 namespace {
 
 constexpr int kPageSize = RenderBackend::kPageSize;
-constexpr int kLargestSide = 2560;
-constexpr size_t kMostPages = 3;
+constexpr int kLargestSide = kPageSize - 2;  // Room for the padding.
+constexpr size_t kMostPages = 8;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap padded(const Bitmap& bitmap) {

@@ -40,7 +40,7 @@ struct DrawList {
 // Where the atlas pages are kept and draw lists end up: the window, or the driver's picture in memory.
 class RenderBackend {
  public:
-  static constexpr int kPageSize = 4096;
+  static constexpr int kPageSize = 2048;
 
   virtual ~RenderBackend() = default;
 

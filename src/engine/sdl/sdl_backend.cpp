@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string_view>
 
 #include "engine/log.h"
@@ -170,7 +173,11 @@ void SdlBackend::report(double filled, int pixels) {
 
 void SdlBackend::warmAtlas() {
   const SDL_Rect box = letterbox();
-  warmer_.work({box.w, box.h});
+  const bool warming = warmer_.work({box.w, box.h});
+#ifdef __GLIBC__
+  // Rasterising leaves much freed memory behind, which the C library would otherwise keep for the process.
+  if (std::exchange(warming_, warming) && !warming) malloc_trim(0);
+#endif
 }
 
 std::optional<Bitmap> SdlBackend::capture() {

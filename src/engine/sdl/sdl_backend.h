@@ -51,7 +51,8 @@ class SdlBackend : public RenderBackend {
   Damage damage_;
   int atlasClears_ = 0;
   bool exposed_ = true;
-  bool keepsBackBuffer_ = false;  // Else the picture is kept in `picture_`.
+  bool keepsBackBuffer_ = false;
+  bool warming_ = false;  // Else the picture is kept in `picture_`.
   std::vector<DrawList::Vertex> within_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};

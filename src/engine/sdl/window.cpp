@@ -194,4 +194,8 @@ void Window::run(const std::function<void()>& beforeFrame) {
 
 void Window::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
+bool Window::showErrorBox(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 }  // namespace quarvel

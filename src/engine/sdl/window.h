@@ -21,6 +21,10 @@ class Window {
 
   static void setClipboardText(const std::string& text);
 
+  // A box with a message and a button, for a failure that no window shows: it waits until the player closes it.
+  // False when there is no display to show it on.
+  static bool showErrorBox(const std::string& title, const std::string& message);
+
  private:
   struct Internals;
 

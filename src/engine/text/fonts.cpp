@@ -30,7 +30,8 @@ float Fonts::advance(char32_t character, bool bold) {
   if (isNew) {
     entry->second = source().advance({character, script_, bold});
     if (entry->second < 0) {
-      logError(fmt::format("the font has no glyph for U+{:04X}", static_cast<uint32_t>(character)));
+      // Players type and servers send what they like: this is no fault of the game.
+      logInfo(fmt::format("the font has no glyph for U+{:04X}", static_cast<uint32_t>(character)));
       entry->second = 1;
     }
   }

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/task.h"
 #include "foundation/actions.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "online/backend/backend_client.h"
 #include "online/backend/requests.h"
 #include "platform/http.h"
@@ -25,6 +26,9 @@ double firstWait(int bestFloor) {
 
 bool GlobalFileLock = false;
 
+constexpr int kPendingRetries = 3;
+constexpr float kPendingRetrySeconds = 2.5f;  // as for a failed login, and longer with each try
+
 // One upload. The requests on their way keep it alive.
 struct Upload : std::enable_shared_from_this<Upload> {
   template <class Step>
@@ -36,9 +40,18 @@ struct Upload : std::enable_shared_from_this<Upload> {
     PlayFabQorAPI::InitiateFileUploads(title, fileName, then(&Upload::put), then(&Upload::initiateFailed));
   }
 
+  // An upload that an earlier run left open is aborted and begun again, after a pause that grows, a few times.
   void initiateFailed(const PlayFabError& error) {
-    if (error.code != PlayFabErrorCode::EntityFileOperationPending) return fail(error);
-    PlayFabQorAPI::AbortFileUploads(title, fileName, then(&Upload::initiate), then(&Upload::fail));
+    if (error.code != PlayFabErrorCode::EntityFileOperationPending || pendingRetries >= kPendingRetries) {
+      return fail(error);
+    }
+    spawn(abortAfter(shared_from_this(), kPendingRetrySeconds * static_cast<float>(++pendingRetries)));
+  }
+
+  static Task<> abortAfter(std::shared_ptr<Upload> upload, float pause) {
+    co_await seconds(pause);
+    PlayFabQorAPI::AbortFileUploads(upload->title, upload->fileName, upload->then(&Upload::initiate),
+                                    upload->then(&Upload::fail));
   }
 
   void put(const std::string& url) {
@@ -66,6 +79,7 @@ struct Upload : std::enable_shared_from_this<Upload> {
     NullSafe(errorAct, error);
   }
 
+  int pendingRetries = 0;
   TitleHandle title;
   std::string fileName;
   Bytes payload;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/actions.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "online/web/endpoints.h"
 #include "platform/http.h"
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "online/backend/protocol.h"
 
 namespace quarvel {

@@ -4,9 +4,9 @@
 
 #include "engine/lasting.h"
 #include "foundation/actions.h"
-#include "foundation/debug_switches.h"
-#include "foundation/frame_callbacks.h"
-#include "foundation/text_tools.h"
+#include "foundation/scene/frame_callbacks.h"
+#include "foundation/system/debug_switches.h"
+#include "foundation/text/text_tools.h"
 #include "online/backend/backend_client.h"
 #include "online/ids/player_id.h"
 

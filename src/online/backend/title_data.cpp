@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/lasting.h"
-#include "foundation/json_helper.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
+#include "foundation/text/json_helper.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 

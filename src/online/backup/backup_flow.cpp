@@ -3,23 +3,27 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "app/audio/sound_effects.h"
+#include "app/error_popups.h"
 #include "app/title/title_buttons.h"
 #include "app/title/title_popup.h"
 #include "economy/items/inventory.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/while_alive.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "online/backup/backup_text.h"
 #include "online/backup/backup_view.h"
 #include "online/ids/machine_id.h"
 #include "online/ids/network_id.h"
 #include "online/time/server_time.h"
+#include "platform/files.h"
 #include "save/app_version.h"
 #include "save/counters.h"
 #include "save/key_store_access.h"
@@ -49,10 +53,45 @@ float withRoomForWarnings(float height) { return L::LZ(height, 0, 0, 0, 0, 60, 0
 
 std::vector<double> loadStamps() { return KeyStoreVarIro::LoadDoubleArray(2, kStampsKey); }
 
-// A lost stamp only shortens a cool-down, which is no reason to break off the flow.
+// A lost stamp only shortens a cool-down, which is no reason to break off the flow; but the player hears of it, as
+// the next saves may fail too.
 void saveStamps(const std::vector<double>& stamps) {
-  runGuarded([&] { KeyStoreLoad::Save(stamps, kStampsKey); });
+  try {
+    KeyStoreLoad::Save(stamps, kStampsKey);
+  } catch (const std::system_error& failure) {
+    logWarning(fmt::format("the time of the backup or restore was not kept: {}", failure.what()));
+    ErrorInfoPop::StorageError(failure.code().value());
+  } catch (const std::runtime_error& failure) {
+    logWarning(fmt::format("the time of the backup or restore was not kept: {}", failure.what()));
+    ErrorInfoPop::StorageError(EIO);
+  }
 }
+
+// The cloud record's file as it was before a restore, to be put back when the device record cannot follow it.
+struct CloudFileBefore {
+  std::filesystem::path file = SaveDataOnCloud::mana().sub.filePath;
+  std::optional<Bytes> bytes = readBytes(file);
+
+  static std::optional<Bytes> readBytes(const std::filesystem::path& file) {
+    try {
+      return file.empty() ? std::nullopt : platform::readFile(file);
+    } catch (const platform::ReadError&) {
+      return std::nullopt;
+    }
+  }
+
+  void putBack() const {
+    try {
+      if (bytes) {
+        platform::replaceFile(file, *bytes);
+      } else if (!platform::removeFile(file)) {
+        throw std::runtime_error("cannot remove " + file.string());
+      }
+    } catch (const std::runtime_error& failure) {
+      logError(fmt::format("the restored cloud record could not be taken back: {}", failure.what()));
+    }
+  }
+};
 
 bool hasCooledDown(CloudSaveLoadTimeType type, double coolDown, double time) {
   const double last = CloudSaveLoadMana::GetCloudSaveLoadTime_Get(type);
@@ -221,15 +260,23 @@ void CloudSaveLoadMana::loadComp(const std::string& data, double time) {
 }
 
 // The preview has read the whole backup, so applying it cannot fail halfway.
+// A restore is whole or not at all: when the device record cannot be written after the cloud record, the cloud
+// record's file is put back as it was.
 void CloudSaveLoadMana::hukugensuru(double time, const std::string& text) {
+  const CloudFileBefore before;
   DataStrSaveLoad::hukugen(text);
   AppSystemDataInit::HukugenGoKyouseiDataReset();
   saveDataVIroMana->HukugenGoKyouseiDataReset();
   if (GetNIDMana::inst) GetNIDMana::inst->forget();
+  const bool couldSave = !SaveManaStaticCommonClass::IsOnesSaveError();
   SaveDataOnCloud::mana().Save(DataSaveType::Fast);
+  const bool cloudWritten = couldSave && !SaveManaStaticCommonClass::IsOnesSaveError();
   SaveDataNoCloud::mana().Save(DataSaveType::Fast);
-  // The storage-full message is showing then, and the next launch will find the old save.
-  if (SaveManaStaticCommonClass::IsOnesSaveError()) return cloudSaveLoadViewMana->loadState(LoadState::Failed);
+  // The storage message is showing then, and the next launch will find the old save.
+  if (SaveManaStaticCommonClass::IsOnesSaveError()) {
+    if (cloudWritten) before.putBack();
+    return cloudSaveLoadViewMana->loadState(LoadState::Failed);
+  }
   SetCloudSaveLoadTime_復元バックアップ成功(time, CloudSaveLoadTimeType::前回の復元時間);
   cloudSaveLoadViewMana->loadState(LoadState::Restored);
 }

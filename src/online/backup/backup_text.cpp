@@ -6,9 +6,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "foundation/clock.h"
-#include "foundation/text_tools.h"
-#include "foundation/zip.h"
+#include "foundation/system/clock.h"
+#include "foundation/system/zip.h"
+#include "foundation/text/text_tools.h"
 #include "online/web/reply.h"
 #include "platform/crypto.h"
 #include "platform/http.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -3,7 +3,7 @@
 #include "app/title/title_popup.h"
 #include "engine/frame_time.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 namespace {

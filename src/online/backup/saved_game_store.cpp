@@ -7,7 +7,7 @@
 #include "engine/text/utf8.h"
 #include "engine/tween.h"
 #include "engine/while_alive.h"
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "online/backup/backup_flow.h"
 #include "online/backup/backup_view.h"
 #include "platform/crypto.h"

@@ -1,5 +1,6 @@
 #include "online/ids/machine_id.h"
 
+#include <tuple>
 #include <vector>
 
 #include "engine/frame_time.h"
@@ -50,7 +51,8 @@ void GetMIDMana::GetMIDNet(std::function<void(double)> func) {
   Request& request = lasting<Request>();
   if (func) request.funcList.push_back(std::move(func));
   request.reWWW.SendDict = {{"s_id", wholeNumberText(PlayerIDMana::GetID())}};
-  request.reWWW.POST(receive);
+  // A request already on its way tells the new listener too, and a cut network tells it at once.
+  std::ignore = request.reWWW.POST(receive);
 }
 
 void GetMIDMana::update() {

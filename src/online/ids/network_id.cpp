@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "online/ids/machine_id.h"
 #include "online/ids/player_id.h"
 #include "online/web/web_client.h"

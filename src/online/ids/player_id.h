@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "save/player_id_provider.h"
 
 namespace quarvel {

@@ -4,7 +4,7 @@
 #include "battle/main_game.h"
 #include "economy/hub.h"
 #include "engine/while_alive.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/ids/machine_id.h"
 #include "online/ids/player_id.h"
 #include "online/notices/update_notice.h"

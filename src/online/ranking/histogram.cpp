@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/while_alive.h"
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 
 namespace quarvel {
 namespace {

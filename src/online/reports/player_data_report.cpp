@@ -3,7 +3,7 @@
 #include "app/system_data.h"
 #include "economy/items/inventory.h"
 #include "engine/frame_time.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/ids/machine_id.h"
 #include "online/web/web_client.h"
 #include "save/app_version.h"

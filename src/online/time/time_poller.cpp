@@ -5,7 +5,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/while_alive.h"
-#include "foundation/clock.h"
+#include "foundation/system/clock.h"
 #include "online/time/server_time.h"
 #include "save/counters.h"
 

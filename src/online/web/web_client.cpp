@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "platform/files.h"
 
 namespace quarvel {
@@ -48,7 +49,12 @@ void QORwww::POST(ResultAction resAct, ErrorAction errorAct, std::string url, We
 
 void QORwww::POST_AndSendFile(ResultAction resAct, ErrorAction errorAct, const Endpoint& endpoint, WebFields fields,
                               const std::filesystem::path& bainariPass, std::string_view bainariKey) {
-  std::optional<std::string> content = platform::readTextFile(bainariPass);
+  std::optional<std::string> content;
+  try {
+    content = platform::readTextFile(bainariPass);
+  } catch (const platform::ReadError& failure) {
+    logWarning(failure.what());  // The send fails like one with no file.
+  }
   if (!content) return NullSafe(errorAct);
   fields.emplace_back("zip1", "hoge");  // Tells the server that a file follows.
   platform::HttpRequest request{.url = endpoint.url(), .form = withRequestKey(endpoint, std::move(fields))};

@@ -48,7 +48,7 @@ class ReWWW : public Trackable {
   ReWWW(const Endpoint& url, int sikouTimeMax) : url_(url), sikouTimeMax_(sikouTimeMax) {}
 
   // False when nothing was sent.
-  bool POST(ResultAction resFunc);
+  [[nodiscard]] bool POST(ResultAction resFunc);
   bool IsNow() const { return isNow_; }
 
   WebFields SendDict;

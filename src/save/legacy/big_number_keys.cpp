@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 #include "save/key_store_access.h"
 
 namespace quarvel {

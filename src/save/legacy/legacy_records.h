@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 // The numbered key-store files in which earlier versions saved, as the migration reads them. Each is loaded by the
 // first call of its `inst`, after repair from its backup if need be. A member is read only while the save record that

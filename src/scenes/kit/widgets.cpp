@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/widgets/pointer_forwarders.h"
 
 namespace quarvel::kit {

@@ -4,6 +4,7 @@
 #include "battle/main_game.h"
 #include "battle/units/unit_manager.h"
 #include "economy/hub.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "scenes/lists/list_kit.h"
 #include "scenes/lists/list_layouts.h"
@@ -23,6 +24,28 @@ constexpr float kPortraitWidth = 100;
 constexpr float kSwitchWidth = 84;
 
 bool hasBulkButtons() { return SaveDatMediator::GetLVUPButtonType1(); }
+
+// The main level-up button of a row: its height and y alone, and above the bulk buttons.
+constexpr MainButtonPlaces kHeroButtonPlaces{.height = 100, .y = 7, .heightWithBulk = 90, .yWithBulk = 57};
+constexpr MainButtonPlaces kSoldierButtonPlaces{.height = 100, .y = 7, .heightWithBulk = 75, .yWithBulk = 56};
+
+HeroRowLook heroRowLook() {
+  return {
+      .colors = {{
+          {.band = Color::rgb(0x90B290), .card = Color::rgb(0x69786B)},
+          {.band = Color::rgb(0x85A4C3), .card = Color::rgb(0x687487)},
+          {.band = Color::rgb(0xDC9164), .card = Color::rgb(0xB05E46)},
+      }},
+      .unmetCondition = "#FF8888",
+      .wordyLanguages = {kSpanish, kIndonesian},
+      .wordyDescriptionShrink = 2,
+      .wordyLineSpacingShrink = 0.15f,
+      .wordyValueShrink = 3,
+  };
+}
+
+constexpr SwitchLook kDeployed{Color::rgb(0x687487), Color::rgb(0x7CCEFF), Color::rgb(0x2045B0), 0.8f, 0.1f};
+constexpr SwitchLook kHeldBack{{0.3f, 0.32f, 0.38f}, {0.82f, 0.48f, 0.65f}, {0.45f, 0.2f, 0.15f}, 1, 1};
 
 struct Stat {
   Text* caption;
@@ -134,6 +157,8 @@ void buildSkillTexts(HeroListContent& views, GameObject& part) {
 void buildHeroRow(UIScrollContent& row, Image& face) {
   GameObject& card = face.object();
   auto& views = *(row.heroListContent = &card.add<HeroListContent>());
+  views.look = heroRowLook();
+  views.mainButtonPlaces = kHeroButtonPlaces;
   views.contentImage = &face;
   views.hero = &group(card, "hero");
   views.skill = &group(card, "skill");
@@ -160,6 +185,8 @@ void buildHeroRow(UIScrollContent& row, Image& face) {
 
 void buildSortieSwitch(SoldierListContent& views, Image& face) {
   auto& look = *(views.SLCOnOff = &face.object().add<SoldierListContent_OnOff>());
+  look.deployedLook = kDeployed;
+  look.heldBackLook = kHeldBack;
   ButtonW& touch = spriteButton(face.object(), "soldier.switch", "", topRight(kRowTextRight - 4, -2, kSwitchWidth, 50));
   touch.image->color = Color::clear();
   views.buttonCOnOff = &addForwarder(touch);
@@ -178,6 +205,7 @@ void buildSortieSwitch(SoldierListContent& views, Image& face) {
 void buildSoldierRow(UIScrollContent& row, Image& face) {
   GameObject& card = face.object();
   auto& views = *(row.soldierListContent = &card.add<SoldierListContent>());
+  views.mainButtonPlaces = kSoldierButtonPlaces;
   buildPortrait(views, card, "soldier", kCardHeight - 27);
 
   ButtonW& name = spriteButton(card, "soldier.details", "ui/row",

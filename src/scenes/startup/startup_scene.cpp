@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 #include "save/legacy/conversion.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
@@ -55,7 +55,7 @@ FirstLoadImage& buildLoadingPicture(GameObject& canvas) {
 }
 
 ErrorInfoPopWindow& buildStorageWindow(GameObject& canvas) {
-  const Window window = kit::window(canvas, "storage", {620, 360});
+  const Window window = kit::window(canvas, "storage", {620, 440});  // room for a reason and a path
   auto& storage = window.root.add<ErrorInfoPopWindow>();
   icon(window.body, "ui/badge", top(-8, 80, 80));
   storage.setumeiText = &label(window.body, "message", fill(0, 76, 0, 8), kHeading.wrapped());

@@ -48,6 +48,7 @@ constexpr float kTextMargins = 12 + 8;
 constexpr float kSmallestWell = 96;
 constexpr float kSmallestPicture = 64;
 constexpr float kLargestPicture = 150;
+constexpr float kSidePicture = 100;
 constexpr float kBodyMargins = 56 + 28;
 
 void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
@@ -69,17 +70,32 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
     const float free = room - wanted - kGap;
     picture.setEnabled(false);
     if (wanted >= room) return;
-    if (!reward || free < kSmallestPicture) {
-      // Nothing to show beside the text: the well sits in the middle of the room above the buttons.
+    const auto centreWell = [&](float left) {
       const float margin = (room - wanted) / 2;
-      fill(-8, margin, -8, kButtonHeight + kGap + margin).applyTo(sheet.rect());
+      fill(left, margin, -8, kButtonHeight + kGap + margin).applyTo(sheet.rect());
+    };
+    if (reward && free >= kSmallestPicture) {
+      fill(-8, free + kGap, -8, kButtonHeight + kGap).applyTo(sheet.rect());
+      const float side = std::min(free, kLargestPicture);
+      top((free - side) / 2, side, side).applyTo(picture.rect());
+      picture.sprite = reward;
+      picture.setEnabled(true);
       return;
     }
-    fill(-8, free + kGap, -8, kButtonHeight + kGap).applyTo(sheet.rect());
-    const float side = std::min(free, kLargestPicture);
-    top((free - side) / 2, side, side).applyTo(picture.rect());
-    picture.sprite = reward;
-    picture.setEnabled(true);
+    // A low window has its picture beside the well, when the text still fits the narrower well.
+    const float side = std::min(room, kSidePicture);
+    if (reward && side >= kSmallestPicture) {
+      fill(side + kGap, 0, -8, kButtonHeight + kGap).applyTo(sheet.rect());
+      if (popup.mainText->contentSize().y + kTextMargins + 8 <= wanted && !popup.mainText->overflows()) {
+        centreWell(side + kGap);
+        topLeft(0, (room - side) / 2, side, side).applyTo(picture.rect());
+        picture.sprite = reward;
+        picture.setEnabled(true);
+        return;
+      }
+    }
+    // Nothing to show beside the text: the well sits in the middle of the room above the buttons.
+    centreWell(-8);
   });
 }
 

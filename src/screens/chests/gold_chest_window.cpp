@@ -6,7 +6,7 @@
 #include "economy/hub.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "screens/windows/window_hub.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "foundation/actions.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 

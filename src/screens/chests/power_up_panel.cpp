@@ -7,8 +7,8 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/widgets/button.h"
 #include "screens/windows/popup.h"
 

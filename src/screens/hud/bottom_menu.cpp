@@ -4,7 +4,7 @@
 #include "battle/main_game.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/touch_router.h"
 #include "screens/widgets/button.h"
 

@@ -5,7 +5,7 @@
 #include "economy/items/item_service.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/frame_time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 

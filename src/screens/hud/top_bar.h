@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/big_number.h"
 #include "foundation/instance.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 

@@ -8,8 +8,8 @@
 #include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/mediator.h"
 #include "screens/hud/hud.h"
 #include "screens/windows/window_hub.h"
@@ -17,17 +17,7 @@
 namespace quarvel {
 namespace {
 
-// By `SkillParame::backColor`: plain skills, the hero, timed skills.
-struct RowColors {
-  Color band;
-  Color card;
-};
-constexpr RowColors kRowColors[] = {
-    {Color::rgb(0x90B290), Color::rgb(0x69786B)},
-    {Color::rgb(0x85A4C3), Color::rgb(0x687487)},
-    {Color::rgb(0xDC9164), Color::rgb(0xB05E46)},
-};
-constexpr int kHeroColors = 1;
+constexpr int kHeroColors = 1;  // of the hero's row, by `SkillParame::backColor`
 
 int heroLevel() { return SaveDatMediator::GetHeroSkillLV(kEntryHero); }
 
@@ -41,11 +31,7 @@ bool isSecret(const SkillParame& entry) { return entry.contentID != kEntryHero &
 }  // namespace
 
 void HeroListContent::SetButtonPos(int skillID) {
-  if (skillID == kEntryHero && SaveDatMediator::GetLVUPButtonType1()) {
-    placeMainButton(90, 57);
-  } else {
-    placeMainButton();
-  }
+  placeMainButton(skillID == kEntryHero && SaveDatMediator::GetLVUPButtonType1());
 }
 
 void HeroListContent::showCondition(const SkillParame& entry) {
@@ -54,7 +40,8 @@ void HeroListContent::showCondition(const SkillParame& entry) {
   if (!applies) {
     textZyouken->setText("");
   } else {
-    textZyouken->setText(ParameMane::skillZyouken(entry) ? entry.zyouken : QORStr::RT_Color(entry.zyouken, "#FF8888"));
+    textZyouken->setText(ParameMane::skillZyouken(entry) ? entry.zyouken
+                                                         : QORStr::RT_Color(entry.zyouken, look.unmetCondition));
   }
 }
 
@@ -79,15 +66,14 @@ void HeroListContent::showOffer(const SkillParame& entry) {
 
 void ListHeroContentMane::setContentList(const std::vector<UIScrollContent*>& rows) {
   keepRows(rows);
-  const bool wordy = L::IsContry(kSpanish) || L::IsContry(kIndonesian);
   for (int listID = 0; listID < std::ssize(rows); ++listID) {
     HeroListContent& views = row(listID);
     wireRow(views, listID);
     views.optionButton->onClick = [this] { onZitouHuinOption(); };
-    if (wordy) {
-      views.textSetumei->style.fontSize -= 2;
-      views.textSetumei->style.lineSpacing -= 0.15f;
-      views.textAtai->style.fontSize -= 3;
+    if (std::ranges::find(views.look.wordyLanguages, L::gcountryNum) != views.look.wordyLanguages.end()) {
+      views.textSetumei->style.fontSize -= views.look.wordyDescriptionShrink;
+      views.textSetumei->style.lineSpacing -= views.look.wordyLineSpacingShrink;
+      views.textAtai->style.fontSize -= views.look.wordyValueShrink;
     }
   }
   // Only the first row ever shows the hero.
@@ -132,7 +118,7 @@ void ListHeroContentMane::LvUpButtonUpd2(int listID) {
 void ListHeroContentMane::setHeroTextButtonUpdate(int listID) {
   HeroListContent& views = row(listID);
   const dataMyPrame& stat = parameMane->GetHeroLVStat();
-  views.contentImage->color = kRowColors[kHeroColors].card;
+  views.contentImage->color = views.look.colors[kHeroColors].card;
   views.imageIcon->color = Color::white();
   views.textName->setText(L::g("勇者"));
   views.showStats(stat);
@@ -149,8 +135,8 @@ void ListHeroContentMane::setSkillTextButtonUpdate(int listID, bool nextOn) {
 
   views.showLevel(current->lv);
   views.textName->setText(shown->name);
-  views.contentImage->color = kRowColors[shown->backColor].card;
-  views.imageBack->color = kRowColors[shown->backColor].band;
+  views.contentImage->color = views.look.colors.at(shown->backColor).card;
+  views.imageBack->color = views.look.colors.at(shown->backColor).band;
   views.imageIcon->color = isSecret(*current) ? Color::black() : Color::white();
   views.textSetumei->setText(shown->setumei);
   views.textGenzai->setText(shown->prmae.empty() ? "" : L::g(preview ? "レベルアップ_次" : "現在"));

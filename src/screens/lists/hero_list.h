@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
 
 #include "screens/lists/upgrade_list.h"
 
@@ -9,9 +13,26 @@ namespace quarvel {
 class SkillTounokakeraGraMan;
 struct SkillParame;
 
+// The colours and sizes that a hero row picks as it changes: set by its layout in scenes/.
+struct HeroRowLook {
+  struct Colors {
+    Color band;
+    Color card;
+  };
+  // By `SkillParame::backColor`: plain skills, the hero, timed skills.
+  std::array<Colors, 3> colors{};
+  std::string unmetCondition;  // the colour of a condition that is not met yet, as a rich-text colour
+  // The languages that need smaller texts in a skill's row, and by how much.
+  std::vector<int> wordyLanguages;
+  float wordyDescriptionShrink = 0;
+  float wordyLineSpacingShrink = 0;
+  float wordyValueShrink = 0;
+};
+
 // The views of one row of the hero list, which shows either the hero or one of the hero's skills.
 class HeroListContent : public UpgradeRow {
  public:
+  HeroRowLook look;
   GameObject* hero = nullptr;    // the stats and the bulk buttons
   GameObject* skill = nullptr;   // a skill's texts
   GameObject* option = nullptr;  // the auto-seal option

@@ -7,7 +7,7 @@
 #include "app/audio/sound_effects.h"
 #include "app/back_key.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "screens/chests/power_up_panel.h"
 #include "screens/hud/crystal_counter.h"

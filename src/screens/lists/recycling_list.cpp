@@ -5,7 +5,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/tween.h"
-#include "foundation/touch.h"
+#include "foundation/scene/touch.h"
 #include "screens/touch_router.h"
 #include "screens/widgets/pointer_forwarders.h"
 

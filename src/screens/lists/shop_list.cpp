@@ -9,7 +9,7 @@
 #include "engine/frame_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/mediator.h"
 #include "screens/hud/hud.h"
 #include "screens/lists/upgrade_list.h"

@@ -53,7 +53,7 @@ class ListShopContentMane : public ExtendsListContentMane {
   void setTextButtonUpdate(int listID);
   void lvup(int listID);
   // False when nothing was bought.
-  bool buyBoost(ShopParaType type, const ShopParame& good);
+  [[nodiscard]] bool buyBoost(ShopParaType type, const ShopParame& good);
   void buyFireSwords(ShopParaType type, int price);
 
   float timeUpd_ = 0;

@@ -11,8 +11,8 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/mediator.h"
 #include "screens/skills/soldier_window.h"
 #include "screens/widgets/button.h"
@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kPortraitFrame = 10;
 constexpr float kEmptyGauge = 0.01f;
-
-struct SwitchLook {
-  Color card;
-  Color gauge;
-  Color gaugeBack;
-  float switchGrey;
-  float crossGrey;
-};
-constexpr SwitchLook kDeployed{Color::rgb(0x687487), Color::rgb(0x7CCEFF), Color::rgb(0x2045B0), 0.8f, 0.1f};
-constexpr SwitchLook kHeldBack{{0.3f, 0.32f, 0.38f}, {0.82f, 0.48f, 0.65f}, {0.45f, 0.2f, 0.15f}, 1, 1};
 
 // The multiples that the two bulk buttons buy up to.
 struct BulkSteps {
@@ -58,7 +48,7 @@ void moveRight(GameObject& object, float distance) { object.setLocalX(object.loc
 
 void SoldierListContent_OnOff::show(bool deployed) {
   zyoutai = deployed;
-  const SwitchLook& look = deployed ? kDeployed : kHeldBack;
+  const SwitchLook& look = deployed ? deployedLook : heldBackLook;
   contentIm->color = look.card;
   gauge->color = look.gauge;
   gaugeBack->color = look.gaugeBack;
@@ -98,9 +88,9 @@ void SoldierListContent::showSoldierGains(const dataMyPrame& now, const dataMyPr
 void SoldierListContent::SetButtonPos_Text(int lv) {
   labelBulkButtons(bulkSteps(lv).small, bulkSteps(lv).large);
   if (SaveDatMediator::GetLVUPButtonType1()) {
-    placeMainButton(75, 56);
+    placeMainButton(true);
   } else {
-    placeMainButton();
+    placeMainButton(false);
   }
 }
 

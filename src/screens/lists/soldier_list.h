@@ -11,9 +11,20 @@ class HeroGraMane;
 class ListSoldierContentMane;
 class SoldierDetailWindow;
 
+// How a soldier row looks while its kind is sent out or held back: set by its layout in scenes/.
+struct SwitchLook {
+  Color card;
+  Color gauge;
+  Color gaugeBack;
+  float switchGrey;
+  float crossGrey;
+};
+
 // The switch that keeps a kind of soldier from being summoned. It colours the whole row.
 class SoldierListContent_OnOff : public Component {
  public:
+  SwitchLook deployedLook{};
+  SwitchLook heldBackLook{};
   Button* button = nullptr;
   Image* contentIm = nullptr;
   Image* gauge = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/counters.h"
 #include "save/mediator.h"
 #include "screens/lists/list_panel.h"
@@ -92,11 +92,11 @@ void UpgradeRow::labelBulkButtons(int smallStep, int largeStep) {
   textLVUP100->setText("x" + std::to_string(largeStep));
 }
 
-void UpgradeRow::placeMainButton() { placeMainButton(100, 7); }
-
-void UpgradeRow::placeMainButton(float height, float y) {
+void UpgradeRow::placeMainButton(bool withBulk) {
+  const MainButtonPlaces& places = mainButtonPlaces;
   RectTransform& rect = buttonLVUP->object().rect();
-  rect.setHeight(height).setAnchoredPosition({rect.anchoredPosition().x, y});
+  rect.setHeight(withBulk ? places.heightWithBulk : places.height)
+      .setAnchoredPosition({rect.anchoredPosition().x, withBulk ? places.yWithBulk : places.y});
 }
 
 void UpgradeList::keepRows(const std::vector<UIScrollContent*>& rows) {

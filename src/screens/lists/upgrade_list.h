@@ -24,9 +24,18 @@ std::string priceText(std::string_view price, bool affordable);
 // A fighter's speed as the player sees it: "1,234.50".
 std::string speedText(float speed);
 
+// Where the main level-up button stands, alone or above the two bulk buttons: set by the row's layout in scenes/.
+struct MainButtonPlaces {
+  float height = 0;
+  float y = 0;
+  float heightWithBulk = 0;
+  float yWithBulk = 0;
+};
+
 // The views that hero rows and soldier rows have in common.
 class UpgradeRow : public Component {
  public:
+  MainButtonPlaces mainButtonPlaces;
   // The main level-up button and, with the direct button type, the two bulk buttons under it.
   Button* buttonLVUP = nullptr;
   Button* buttonLVUP10 = nullptr;
@@ -64,8 +73,7 @@ class UpgradeRow : public Component {
 
  protected:
   // The main button at full height, or shrunk and raised to make room for the bulk buttons.
-  void placeMainButton();
-  void placeMainButton(float height, float y);
+  void placeMainButton(bool withBulk);
   static std::string gainText(std::string_view gain, bool differs);
 };
 

@@ -6,7 +6,7 @@
 #include "app/back_key.h"
 #include "app/sharing.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/options/options_window.h"
 #include "screens/touch_router.h"
 

@@ -14,9 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/scene_tools.h"
-#include "foundation/text_tools.h"
+#include "foundation/scene/scene_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {

@@ -2,7 +2,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 namespace quarvel {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {

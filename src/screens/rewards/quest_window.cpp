@@ -2,8 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 

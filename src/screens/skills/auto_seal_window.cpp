@@ -8,7 +8,7 @@
 #include "engine/frame_time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 #include "screens/hud/top_bar.h"

@@ -3,7 +3,7 @@
 
 #include "engine/frame_time.h"
 #include "foundation/ids.h"
-#include "foundation/scene_tools.h"
+#include "foundation/scene/scene_tools.h"
 
 namespace quarvel {
 namespace {

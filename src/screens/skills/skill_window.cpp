@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "app/audio/sound_effects.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "screens/skills/skill_icon.h"
 #include "screens/widgets/button.h"
 #include "screens/windows/popup.h"
@@ -103,7 +105,7 @@ void SolSkillDetailWindow::SetumeiPlusLv1() {
 
 void SolSkillDetailWindow::ActLvup() {
   if (skillData->IsMaxLv() || !SaveDatMediator::UseSolSkillCrystal青()) return;
-  skillData->AddCurrentSkillLV(1, Crystal::Aoi);
+  std::ignore = skillData->AddCurrentSkillLV(1, Crystal::Aoi);  // below the maximum, as checked, it always rises
   AudioSound::Sound_System_Buy();
   OpenOnlyInfo(true, skillData->soldierID, skillData->skillIndex);
 }

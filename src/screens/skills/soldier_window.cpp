@@ -11,8 +11,8 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 namespace {

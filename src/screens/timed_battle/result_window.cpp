@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/videos/extra_reward_window.h"
 
 namespace quarvel {

@@ -8,9 +8,9 @@
 #include "economy/ranking/timed_battle.h"
 #include "economy/ranking/tools.h"
 #include "engine/ui/text.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/records.h"
 
 namespace quarvel {

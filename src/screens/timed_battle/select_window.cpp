@@ -4,9 +4,9 @@
 
 #include "economy/ranking/timed_battle.h"
 #include "engine/ui/text.h"
-#include "foundation/clock.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/system/clock.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "save/records.h"
 #include "screens/timed_battle/reward_window.h"
 #include "screens/widgets/button.h"

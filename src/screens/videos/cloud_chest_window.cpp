@@ -16,11 +16,12 @@
 #include "engine/ui/text.h"
 #include "engine/while_alive.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/scene_tools.h"
-#include "foundation/table_file.h"
-#include "foundation/text_tools.h"
+#include "foundation/scene/scene_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
+#include "foundation/text/text_tools.h"
 #include "online/time/server_time.h"
+#include "platform/device.h"
 #include "save/counters.h"
 #include "save/save_data.h"
 #include "screens/windows/window_hub.h"
@@ -74,7 +75,9 @@ void beginVideo() {
 
 void keepReward() {
   if (SaveDataNoCloud::GetInst_ValChangeOF().LeftReward_AoBox) return;
-  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = true;
+  SaveV2Data_NoCloud& record = SaveDataNoCloud::GetInst_ValChangeON();
+  record.LeftReward_AoBox = true;
+  record.LeftReward_AoBoxID = platform::device().newUuid();
   SaveDataNoCloud::mana().Save(DataSaveType::LUPD);
 }
 

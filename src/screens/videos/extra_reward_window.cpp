@@ -7,7 +7,7 @@
 #include "app/audio/music.h"
 #include "app/error_popups.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "online/time/server_time.h"
 #include "save/save_data.h"
 #include "screens/overlays/loading_screen.h"

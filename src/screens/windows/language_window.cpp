@@ -3,7 +3,7 @@
 #include "app/title/title_buttons.h"
 #include "app/title/title_look.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "save/save_data.h"
 
 namespace quarvel {

@@ -2,7 +2,7 @@
 
 #include "app/back_key.h"
 #include "engine/ui/text.h"
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 #include "screens/touch_router.h"
 
 namespace quarvel {

@@ -19,8 +19,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 #include "online/notices/update_notice.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -116,8 +116,15 @@ void WindowUIMana::repairWall() {
 
 void WindowUIMana::dougaWindowStart() { dougaAdKakuninWindow->Open(); }
 
+// The cloud record is written with the reward and the video's id before the device record forgets the video.
 bool WindowUIMana::RewardCompletedSuccess() {
-  if (dougaGetWindow.isOpen() || !SaveDataNoCloud::GetInst_ValChangeOF().LeftReward_AoBox) return false;
+  const SaveV2Data_NoCloud& device = SaveDataNoCloud::GetInst_ValChangeOF();
+  if (dougaGetWindow.isOpen() || !device.LeftReward_AoBox) return false;
+  if (device.LeftReward_AoBoxID &&
+      device.LeftReward_AoBoxID == SaveDataOnCloud::GetInst_ValChangeOF().PaidReward_AoBoxID) {
+    forgetVideo();  // Paid in the run that was cut short.
+    return false;
+  }
 
   const VideoReward reward = drawVideoReward();
   clearScreenForWindow();
@@ -133,10 +140,16 @@ bool WindowUIMana::RewardCompletedSuccess() {
   popup->SetLineSpacing(0);
   dougaGetWindow = PopupTicket(popup);
 
-  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = false;
-  SaveDataNoCloud::mana().Save(DataSaveType::LUPD);
+  SaveDataOnCloud::GetInst_ValChangeON().PaidReward_AoBoxID = device.LeftReward_AoBoxID;
+  SaveDataOnCloud::mana().Save(DataSaveType::Fast);
+  forgetVideo();
   AudioSound::Sound_System_BunusGet();
   return true;
+}
+
+void WindowUIMana::forgetVideo() {
+  SaveDataNoCloud::GetInst_ValChangeON().LeftReward_AoBox = false;
+  SaveDataNoCloud::mana().Save(DataSaveType::Fast);
 }
 
 void WindowUIMana::RewardFailed() { mainC->_KumoTakarabakoTimeMana->SetSettingTime(kRetryWaitShare); }

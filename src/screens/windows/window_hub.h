@@ -83,6 +83,8 @@ class WindowUIMana : public Component {
   void autoHuinOptionClose();
 
  private:
+  // Ends the pending state of the blue chest's video, once its reward is in the cloud record.
+  void forgetVideo();
   void update() override;
   void repairWall();
   void clearScreenForWindow();

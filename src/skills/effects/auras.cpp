@@ -7,9 +7,9 @@
 #include "battle/units/unit_manager.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
-#include "foundation/easing.h"
 #include "foundation/ids.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/easing.h"
+#include "foundation/numbers/maths.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {

@@ -6,7 +6,7 @@
 #include "battle/units/unit_manager.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 
 namespace quarvel {
 namespace {

@@ -6,8 +6,8 @@
 #include "battle/units/unit_manager.h"
 #include "engine/frame_time.h"
 #include "engine/log.h"
-#include "foundation/easing.h"
 #include "foundation/ids.h"
+#include "foundation/numbers/easing.h"
 #include "skills/skill_table.h"
 #include "skills/soldier_skills.h"
 

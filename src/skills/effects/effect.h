@@ -4,8 +4,8 @@
 #include <span>
 
 #include "engine/render/sprite_renderer.h"
-#include "foundation/big_number.h"
-#include "foundation/pools.h"
+#include "foundation/numbers/big_number.h"
+#include "foundation/scene/pools.h"
 
 // What the skill effects have in common. Each is started by its ActEffect, runs by itself and then returns to its pool;
 // nothing cancels one. Positions are in world units.

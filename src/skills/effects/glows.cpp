@@ -5,7 +5,7 @@
 #include "battle/enemies/enemy_manager.h"
 #include "battle/units/unit.h"
 #include "engine/frame_time.h"
-#include "foundation/easing.h"
+#include "foundation/numbers/easing.h"
 
 namespace quarvel {
 

@@ -6,9 +6,9 @@
 #include "battle/units/unit.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
-#include "foundation/easing.h"
 #include "foundation/ids.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/easing.h"
+#include "foundation/numbers/maths.h"
 #include "skills/skill_table.h"
 #include "skills/soldier_skills.h"
 

@@ -3,8 +3,8 @@
 #include "battle/enemies/enemy_manager.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
-#include "foundation/easing.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/easing.h"
+#include "foundation/numbers/maths.h"
 #include "skills/soldier_skills.h"
 
 namespace quarvel {

@@ -6,7 +6,7 @@
 #include "battle/units/unit_manager.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
-#include "foundation/easing.h"
+#include "foundation/numbers/easing.h"
 #include "save/counters.h"
 
 namespace quarvel {

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/log.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -18,7 +19,12 @@ constexpr std::string_view kDeclined = "declined\n";
 }  // namespace
 
 LocalConsent::LocalConsent(const std::filesystem::path& folder) : file_(folder / "consent.txt") {
-  const std::optional<std::string> answer = platform::readTextFile(file_);
+  std::optional<std::string> answer;
+  try {
+    answer = platform::readTextFile(file_);
+  } catch (const platform::ReadError& failure) {
+    logWarning(failure.what());  // Unanswered, then: the form asks again.
+  }
   if (answer == kAccepted || answer == kDeclined) accepted_ = answer == kAccepted;
   inst = this;
 }

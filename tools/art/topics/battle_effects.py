@@ -131,8 +131,9 @@ def sprites():
     yield "effects/lamp", _centred(84, 64, [glow(0, 4, 41, YELLOW, 0.7, 28), fitted(lamp(), -38, -30, 76, 60)])
     yield "effects/hat_guild", _fit(180, 140, guild_hat())
     yield "effects/hat_veteran", _fit(180, 140, veteran_hat())
-    # Slim bars, so that the gauges of a crowded floor stay apart from each other and from the floor number.
-    yield "effects/gauge_back", sprite(8, 5, rect(-1, 0.8, 10, 3.4, INK, line=0), pivot=(0, 0.5), density=4)
+    # Slim bars, so that the gauges of a crowded floor stay apart from the floor number; they leave the last eighth of
+    # their width empty, so that those of five ordinary enemies, 45 apart, do not touch.
+    yield "effects/gauge_back", sprite(8, 5, rect(-1, 0.8, 8, 3.4, INK, line=0), pivot=(0, 0.5), density=4)
     yield "effects/gauge_fill", sprite(
-        8, 5, rect(-1, 1.5, 10, 2, GREEN, line=0), rect(-1, 1.5, 10, 0.8, LIME, line=0), pivot=(0, 0.5), density=4
+        8, 5, rect(-1, 1.5, 8, 2, GREEN, line=0), rect(-1, 1.5, 8, 0.8, LIME, line=0), pivot=(0, 0.5), density=4
     )

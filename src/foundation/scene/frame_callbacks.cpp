@@ -1,4 +1,4 @@
-#include "foundation/frame_callbacks.h"
+#include "foundation/scene/frame_callbacks.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "foundation/debug_switches.h"
+#include "foundation/system/debug_switches.h"
 
 #include "engine/log.h"
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 #include "foundation/version.h"
 #include "platform/settings.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/text_tools.h"
+#include "foundation/text/text_tools.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/localisation.h"
+#include "foundation/text/localisation.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/text/fonts.h"
-#include "foundation/table_file.h"
+#include "foundation/text/table_file.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 namespace quarvel {
 

@@ -1,4 +1,4 @@
-#include "foundation/log.h"
+#include "foundation/system/log.h"
 
 #include "engine/log.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/touch.h"
+#include "foundation/scene/touch.h"
 
 #include "engine/input.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "foundation/localisation.h"
-#include "foundation/text_tools.h"
+#include "foundation/text/localisation.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "foundation/big_number.h"
-#include "foundation/text_tools.h"
+#include "foundation/numbers/big_number.h"
+#include "foundation/text/text_tools.h"
 
 namespace quarvel {
 

@@ -1,4 +1,4 @@
-#include "foundation/big_number.h"
+#include "foundation/numbers/big_number.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/log.h"
-#include "foundation/saturate.h"
+#include "foundation/numbers/saturate.h"
 
 namespace quarvel {
 namespace {

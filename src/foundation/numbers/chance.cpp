@@ -2,7 +2,7 @@
 
 #include "engine/random.h"
 #include "foundation/collections.h"
-#include "foundation/maths.h"
+#include "foundation/numbers/maths.h"
 
 namespace quarvel {
 

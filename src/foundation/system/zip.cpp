@@ -1,4 +1,4 @@
-#include "foundation/zip.h"
+#include "foundation/system/zip.h"
 
 #include <fmt/format.h>
 #include <zip.h>
