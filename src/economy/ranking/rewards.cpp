@@ -68,7 +68,7 @@ const RankingHousyu* TimeRankingHousyuMana::GetHousyu(int league, int zyuni) {
 std::string TimeRankingHousyuMana::GetZyuniListStr() {
   load();
   std::string text;
-  for (const int place : zyuniNumList) text += fmt::format("{}%\n", place);
+  for (const int place : zyuniNumList) text += L::percent(std::to_string(place)) + "\n";
   return text;
 }
 

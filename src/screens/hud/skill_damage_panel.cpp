@@ -42,9 +42,10 @@ std::string averageLines(int gapPercent, std::string_view captionKey, const BigD
 
 // What an average adds to the bonus. It is dimmed while the sum is cut to the item's cap.
 std::string bonusShare(double percent) {
-  const std::string text =
-      fmt::format("<size=80%> ( </size><size=92%>+</size>{}<size=80%> )</size>",
-                  QORStr::Rep(L::percent(L::decimal(formatFixed(percent, 1))), "%", "<size=92%>%</size>"));
+  const std::string share =
+      "<size=92%>+</size>" + QORStr::Rep(L::percent(L::decimal(formatFixed(percent, 1))), "%", "<size=92%>%</size>");
+  // The language's brackets after the average: " (+1.5%)", or "（+1.5%）" in Japanese and Chinese.
+  const std::string text = QORStr::Rep(QORStr::Rep(L::g("[0]（[1]）"), "[0]", ""), "[1]", share);
   const bool capped = DamageAveMana::SpeedBounusUi1 + DamageAveMana::SpeedBounusUi2 > DamageAveMana::SpeedBounusMax;
   return capped ? "<alpha=#C0>" + text + "</color>" : text;
 }

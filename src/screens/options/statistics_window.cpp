@@ -162,7 +162,8 @@ std::string InfoWindow::attackExplanation() {
 
 void InfoWindow::kougekiryokuSetumeiButtonON() {
   AudioSound::Sound_System_Ok();
-  CommonPopWindow* popup = OverloadWindowMana::ComMesageButton1(L::g("攻撃力"), attackExplanation(), L::gTMP("閉じる"));
+  CommonPopWindow* popup =
+      OverloadWindowMana::ComMesageButton1(L::g("攻撃力_見出し"), attackExplanation(), L::gTMP("閉じる"));
   popup->SetWH(720, 700);
   popup->SetTextAutoMax(20);
   popup->SetLineSpacing(-10);

@@ -73,7 +73,7 @@ void TimeRankingWindow_housyu::rankUpdate_fast(std::optional<int> floor) {
 
 void TimeRankingWindow_housyu::rankUpdate_fromNet(int floor, int zyuni) {
   bestFloorText->setText(std::to_string(floor));
-  zyuniText->setText(fmt::format("{}%", zyuni));
+  zyuniText->setText(L::percent(std::to_string(zyuni)));
   visiUPD();
 }
 
