@@ -11,9 +11,9 @@
 #include "engine/sdl/media.h"
 #include "engine/sdl/window.h"
 #include "foundation/text/localisation.h"
-#include "platform/device.h"
-#include "platform/folders.h"
-#include "save/save_data.h"
+#include "platform/device/device.h"
+#include "platform/storage/folders.h"
+#include "save/records/save_data.h"
 #include "scenes/game_scene.h"
 #include "standins/services.h"
 

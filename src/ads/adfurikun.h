@@ -4,7 +4,7 @@
 
 #include "ads/video_actions.h"
 #include "engine/scene/component.h"
-#include "platform/ad_networks.h"
+#include "platform/services/ad_networks.h"
 
 namespace quarvel {
 

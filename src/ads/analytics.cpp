@@ -6,7 +6,7 @@
 
 #include "ads/consent.h"
 #include "foundation/system/log.h"
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 
 namespace quarvel {
 namespace {

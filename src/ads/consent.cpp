@@ -6,8 +6,8 @@
 
 #include "engine/lasting.h"
 #include "foundation/system/log.h"
-#include "platform/ad_networks.h"
-#include "platform/consent.h"
+#include "platform/services/ad_networks.h"
+#include "platform/services/consent.h"
 
 namespace quarvel {
 namespace {

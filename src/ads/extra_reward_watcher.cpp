@@ -11,7 +11,7 @@
 #include "engine/frame_time.h"
 #include "foundation/text/localisation.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/event_buttons.h"
 #include "screens/hud/hud.h"
 #include "screens/videos/extra_reward_window.h"

@@ -4,7 +4,7 @@
 #include "ads/mediation.h"
 #include "foundation/actions.h"
 #include "foundation/scene/frame_callbacks.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

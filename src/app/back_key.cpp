@@ -9,7 +9,7 @@
 #include "engine/input.h"
 #include "engine/lasting.h"
 #include "engine/scene/game_object.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "screens/touch_router.h"
 #include "screens/windows/quit_window.h"
 

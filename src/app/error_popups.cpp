@@ -7,7 +7,7 @@
 #include "app/back_key.h"
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "screens/touch_router.h"
 #include "screens/windows/popup.h"
 

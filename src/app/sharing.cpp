@@ -10,12 +10,12 @@
 #include "engine/screen.h"
 #include "foundation/system/clock.h"
 #include "foundation/text/localisation.h"
-#include "platform/device.h"
-#include "platform/files.h"
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "screens/options/review_window.h"
 
 namespace quarvel {

@@ -1,6 +1,6 @@
 #include "app/system_data.h"
 
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 namespace quarvel {
 namespace {

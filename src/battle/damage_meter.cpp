@@ -6,7 +6,7 @@
 #include "battle/units/unit_manager.h"
 #include "engine/lasting.h"
 #include "foundation/numbers/knees.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

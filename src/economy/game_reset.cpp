@@ -20,7 +20,7 @@
 #include "online/notices/update_notice.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/hud.h"
 #include "screens/widgets/button.h"
 #include "screens/windows/popup.h"

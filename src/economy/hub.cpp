@@ -16,7 +16,7 @@
 #include "online/reports/player_data_report.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/event_buttons.h"
 #include "screens/hud/hud.h"
 #include "screens/windows/window_hub.h"

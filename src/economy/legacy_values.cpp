@@ -3,9 +3,9 @@
 
 #include "economy/quests/quest_manager.h"
 #include "economy/upgrades/upgrades.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/legacy/legacy_records.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 

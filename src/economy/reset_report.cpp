@@ -6,7 +6,7 @@
 #include "online/reports/report_mail.h"
 #include "save/app_version.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 

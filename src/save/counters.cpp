@@ -5,8 +5,8 @@
 
 #include "engine/log.h"
 #include "save/legacy/legacy_records.h"
-#include "save/save_data.h"
-#include "save/starting_values.h"
+#include "save/records/save_data.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

@@ -9,8 +9,8 @@
 #include "foundation/numbers/saturate.h"
 #include "foundation/system/log.h"
 #include "save/counters.h"
-#include "save/integrity.h"
-#include "save/save_data.h"
+#include "save/guards/integrity.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/numbers/big_number.h"
-#include "save/int_collections.h"
+#include "save/records/int_collections.h"
 
 namespace quarvel {
 

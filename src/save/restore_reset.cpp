@@ -5,7 +5,7 @@
 #include "save/counters.h"
 #include "save/legacy/conversion.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

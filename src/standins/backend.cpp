@@ -7,8 +7,8 @@
 
 #include "foundation/text/text_tools.h"
 #include "online/backend/protocol.h"
-#include "platform/crypto.h"
-#include "platform/settings.h"
+#include "platform/data/crypto.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 struct sqlite3;
 

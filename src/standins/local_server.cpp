@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/clock.h"
-#include "platform/settings.h"
+#include "platform/device/clock.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 

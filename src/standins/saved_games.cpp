@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/saved_games.h"
+#include "platform/services/saved_games.h"
 #include "standins/database.h"
 
 namespace quarvel {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "platform/curl_client.h"
-#include "platform/device.h"
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/network/curl_client.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/http.h"
+#include "platform/network/http.h"
 #include "standins/ads/networks.h"
 #include "standins/ads/privacy.h"
 #include "standins/backend.h"

@@ -8,8 +8,8 @@
 #include "foundation/text/text_tools.h"
 #include "online/web/endpoints.h"
 #include "online/web/reply.h"
-#include "platform/files.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
 #include "standins/rivals.h"
 
 namespace quarvel {

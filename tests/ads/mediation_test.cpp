@@ -8,7 +8,7 @@
 #include "ads/adfurikun.h"
 #include "ads/admob/adapters.h"
 #include "ads/mediation_sdk.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 #include "support/game_fixture.h"
 
 namespace quarvel {

@@ -6,7 +6,7 @@
 #include "battle/effects/cloud_chest.h"
 #include "battle/main_game.h"
 #include "economy/bonus_boxes.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/counters.h"
 #include "screens/videos/cloud_chest_window.h"
 #include "support/game_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "ads/analytics.h"
 #include "ads/consent.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "support/game_fixture.h"
 
 namespace quarvel {

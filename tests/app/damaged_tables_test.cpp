@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel {

@@ -6,11 +6,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
-#include "platform/files.h"
-#include "platform/key_store.h"
+#include "platform/storage/files.h"
+#include "platform/storage/key_store.h"
+#include "save/files/save_registry.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
-#include "save/save_registry.h"
+#include "save/records/save_data.h"
 #include "support/game_fixture.h"
 
 namespace quarvel {

@@ -11,7 +11,7 @@
 #include "foundation/ids.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "support/game_fixture.h"
 
 namespace quarvel {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel {
 namespace {

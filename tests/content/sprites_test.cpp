@@ -8,7 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/sdl/media.h"
 #include "foundation/text/table_file.h"
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel {
 namespace {

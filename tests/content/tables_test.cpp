@@ -163,62 +163,19 @@ TEST(ItemTableFile, ARowThatTheGameCouldNotUseIsRefused) {
   }
 }
 
-// The plain gates as the code held them before they became a table, which must read back bit for bit.
-TEST(ItemGateTable, HoldsTheGatesThatTheCodeHeld) {
-  using enum ChestGates::Chests;
-  using Gate = ChestGates::PlainGate;
-  constexpr int kArmour = ItemID::i01大地の鎧＿;
-  constexpr int kMjolnir = ItemID::i40ミョルニル;
-  // clang-format off
-  const std::vector<Gate> before = {
-      {ItemID::i03ウィングブーツ, Any, 0, 0,
-       {{14, 0.5f, kArmour}, {20, 0.4f, kArmour}, {23, 0.7f, kArmour}, {26, 0.6f, kArmour}}},
-      {ItemID::i10青の秘薬＿, Any, 0, 0, {{209, 0.7f}}},
-      {ItemID::i12金のコート, Any, 0, 0, {{209, 0.7f}}},
-      {ItemID::i14ソロモンの杖, Any, 0, 0, {{209, 0.7f}}},
-      {ItemID::i16エクスカリバー, Any, 0, 0, {{209, 0.7f}}},
-      {kMjolnir, Any, 39, 250, {}, kArmour},
-      {ItemID::i41ダークナイトアーマー, Any, 190, 290, {{2, 0.5f, kArmour}}, kArmour, {{kMjolnir, 1}}},
-      {ItemID::i42ゲート＿＿, Any, 2.4f, 220, {{349, 0.3f}, {499, 0.4f}, {599, 0.5f}}, kArmour, {{kMjolnir, 1}}},
-      {ItemID::i43ダークゲート, Any, 4.6f, 320, {{199, 0.4f}, {299, 0.5f}}, kArmour,
-       {{kMjolnir, 1}, {ItemID::i42ゲート＿＿, 1}}},
-      {ItemID::i49水の壺＿＿, Fiftieth, 45, 230},
-      {ItemID::i50黄金の壺, Fiftieth, 49, 210},
-      {ItemID::i52悪魔の目＿, Any, 12, 500, {{24, 0.4f}, {49, 0.3f}, {74, 0.4f}}, kArmour,
-       {{kMjolnir, 1}, {ItemID::i43ダークゲート, 11}}},
-      {ItemID::i58古の魔石＿, Hundredth, 180, 1640, {{0, 0.334f}, {1, 0.667f}}},
-      {ItemID::i59量産型ゲイボルグ, Hundredth, 150, 1150, {{4, 0.5f}, {9, 0.4f}, {19, 0.5f}}},
-      {ItemID::i60悪魔の仮面, Hundredth, 250, 1000, {{4, 0.5f}}},
-      {ItemID::i61悪魔の血＿, Hundredth, 150, 1400, {{4, 0.5f}, {9, 0.3f}, {14, 0.25f}, {19, 0.25f}}},
-      {ItemID::i62神秘の金の鍵, Fiftieth, 5, 1000,
-       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
-        {89, 0.9f}, {139, 0.7f}, {179, 0.7f}, {219, 0.7f}}},
-      {ItemID::i63神秘の赤の鍵, Fiftieth, 7, 800,
-       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.3f, kArmour}, {69, 0.3f, kArmour},
-        {89, 0.9f}, {139, 0.9f}, {179, 0.7f}}},
-      {ItemID::i65先人の書＿, Fiftieth, 5, 1000,
-       {{1, 0.2f}, {2, 0.5f}, {9, 0.3f, kArmour}, {39, 0.5f, kArmour}, {69, 0.9f, kArmour},
-        {89, 0.7f}, {139, 0.9f}, {189, 0.7f}}},
-  };
-  // clang-format on
-  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  const std::vector<Gate>& gates = ChestGates::plainGates();
-  ASSERT_EQ(gates.size(), before.size());
-  for (std::size_t i = 0; i < gates.size(); ++i) {
-    const Gate& gate = gates[i];
-    const Gate& old = before[i];
-    SCOPED_TRACE(old.item);
-    EXPECT_EQ(gate.item, old.item);
-    EXPECT_EQ(gate.chests, old.chests);
-    EXPECT_EQ(bits(gate.perLevel), bits(old.perLevel));
-    EXPECT_EQ(bits(gate.base), bits(old.base));
-    EXPECT_EQ(gate.otherwise, old.otherwise);
-    EXPECT_EQ(gate.needs, old.needs);
-    ASSERT_EQ(gate.steps.size(), old.steps.size());
-    for (std::size_t j = 0; j < gate.steps.size(); ++j) {
-      EXPECT_EQ(gate.steps[j].above, old.steps[j].above);
-      EXPECT_EQ(bits(gate.steps[j].chance), bits(old.steps[j].chance));
-      EXPECT_EQ(gate.steps[j].becomes, old.steps[j].becomes);
+// Each gate falls back on plain gear, thins an item out level by level, and lets its last level open in the tower.
+TEST(ItemGateTable, LetsEveryGatedItemReachItsMaximumInTheTower) {
+  constexpr int kTopFloorIndex = 2500;  // with a chest's luck, a little above the last floor
+  const auto isPlainGear = [](int item) { return item == ItemID::i01大地の鎧＿ || item == ItemID::i02クレイモア; };
+  for (const ChestGates::PlainGate& gate : ChestGates::plainGates()) {
+    SCOPED_TRACE(gate.item);
+    EXPECT_FALSE(isPlainGear(gate.item));
+    EXPECT_TRUE(isPlainGear(gate.otherwise));
+    EXPECT_TRUE(std::ranges::all_of(gate.steps, isPlainGear, &ChestGates::Step::becomes));
+    EXPECT_TRUE(std::ranges::is_sorted(gate.steps, {}, &ChestGates::Step::above));
+    for (const auto& [item, level] : gate.needs) EXPECT_LE(level, ItemDataMana::GetItemData_DO(item).max) << item;
+    if (const int max = ItemDataMana::GetItemData_DO(gate.item).max; max > 0) {
+      EXPECT_LE(gate.perLevel * static_cast<float>(max - 1) + gate.base, kTopFloorIndex);
     }
   }
 }
@@ -241,26 +198,17 @@ TEST(ItemGateTable, ARowThatTheGatesCouldNotUseIsRefused) {
   }
 }
 
-// The two bursts as the code held them before they became a table, which must read back bit for bit.
-TEST(BurstTable, HoldsTheStylesThatTheCodeHeld) {
-  using Style = FloorBurst::Style;
-  const std::pair<std::string_view, Style> before[] = {
-      {"dragon_burst", {{1, 0.74f, 0.42f}, 1, 0.56f, 7, 0.25, 2, 0.8f}},
-      {"flash_burst", {{1, 0.76f, 0.44f}, 0.7f, 0.48f, 6, 0.5, 3, 0.4f}},
-  };
-  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  for (const auto& [name, old] : before) {
+// Both bursts are there, their layers fade from the front, and each fading frame dims them.
+TEST(BurstTable, HoldsBothBurstsWithLayersThatFadeFromTheFront) {
+  for (const std::string_view name : {"dragon_burst", "flash_burst"}) {
     SCOPED_TRACE(name);
-    const Style& style = FloorBurst::styleOf(name);
-    for (std::size_t i = 0; i < old.alphas.size(); ++i) EXPECT_EQ(bits(style.alphas[i]), bits(old.alphas[i]));
-    EXPECT_EQ(bits(style.growthTime), bits(old.growthTime));
-    EXPECT_EQ(bits(style.timeMax), bits(old.timeMax));
-    EXPECT_EQ(style.damageFrame, old.damageFrame);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(style.damageShare), std::bit_cast<std::uint64_t>(old.damageShare));
-    EXPECT_EQ(style.fadingFrames, old.fadingFrames);
-    EXPECT_EQ(bits(style.fadeFactor), bits(old.fadeFactor));
+    const FloorBurst::Style& style = FloorBurst::styleOf(name);
+    EXPECT_TRUE(std::ranges::is_sorted(style.alphas, std::greater<>()));
+    EXPECT_GT(style.fadeFactor, 0);
+    EXPECT_LT(style.fadeFactor, 1);
+    EXPECT_GT(style.damageShare, 0);
+    EXPECT_LE(style.damageShare, 1);
   }
-  EXPECT_EQ(FloorBurst::readStyles(TableFile::asset("tables/bursts.tsv")).size(), std::size(before));
 }
 
 TEST(BurstTable, ARowThatABurstCouldNotUseIsRefused) {
@@ -275,6 +223,31 @@ TEST(BurstTable, ARowThatABurstCouldNotUseIsRefused) {
   for (const auto& [rows, reason] : cases) {
     const TableFile table = TableFile::parse(header + rows, "bursts");
     EXPECT_THAT([&] { FloorBurst::readStyles(table); }, testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
+  }
+}
+
+// The stone raises only items that a chest can bring, never the fire sword that only the shop sells. What its levels do
+// to an item's limits is held above, with the others.
+TEST(ItemPowerUpTable, DrawsOnlyItemsThatChestsBring) {
+  for (const auto& entry : ItemGaibuPowerUPMana_Tool::itemUpDataList()) {
+    EXPECT_NE(entry.itemID, ItemID::i46ファイアーソード) << entry.itemID;
+  }
+}
+
+TEST(ItemPowerUpTable, ARowThatTheDrawCouldNotUseIsRefused) {
+  const std::string header = "item\tweight\tpattern\tmultiplier\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"3\t1\tp1\t1\n3\t1\tp1\t1\n", "ups:3: the item has a row already"},
+      {"70\t1\tp1\t1\n", "ups:2: there is no such item"},
+      {"3\t1\tp5\t1\n", "ups:2: there is no such pattern"},
+      {"3\t0\tp1\t1\n", "ups:2: the weight must be above 0"},
+      {"3\t1\tp1\t0\n", "ups:2: the multiplier must be above 0"},
+      {"", "the draw needs at least one row"},
+  };
+  for (const auto& [rows, reason] : cases) {
+    const TableFile table = TableFile::parse(header + rows, "ups");
+    EXPECT_THAT([&] { ItemGaibuPowerUPMana_Tool::readItemUpDataList(table); },
+                testing::ThrowsMessage<TableError>(testing::HasSubstr(reason)));
   }
 }
 

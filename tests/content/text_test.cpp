@@ -10,7 +10,7 @@
 #include "foundation/ids.h"
 #include "foundation/text/localisation.h"
 #include "foundation/text/table_file.h"
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 #include "skills/skill_table.h"
 #include "support/save_fixture.h"
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/main_game.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "support/game_fixture.h"
 
 namespace quarvel {

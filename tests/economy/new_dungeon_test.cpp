@@ -8,7 +8,7 @@
 #include "economy/quests/quest_goals.h"
 #include "economy/upgrades/upgrades.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "support/progression_fixture.h"
 
 namespace quarvel {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/random.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 namespace {

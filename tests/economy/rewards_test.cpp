@@ -3,7 +3,7 @@
 #include "economy/hub.h"
 #include "economy/login_bonus.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/chests/gold_chest_window.h"
 #include "screens/chests/item_window.h"
 #include "screens/chests/power_up_panel.h"

@@ -7,7 +7,7 @@
 #include "economy/upgrades/upgrades.h"
 #include "foundation/ids.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "skills/player_skills.h"
 #include "skills/skill_table.h"
 #include "support/progression_fixture.h"

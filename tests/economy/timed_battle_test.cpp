@@ -11,7 +11,7 @@
 #include "engine/application.h"
 #include "online/online_fixture.h"
 #include "save/counters.h"
-#include "save/records.h"
+#include "save/records/records.h"
 #include "screens/overlays/loading_screen.h"
 
 namespace quarvel {

@@ -57,7 +57,8 @@ TEST_F(AtlasWarmerTest, AHiddenWindowOpensWithNothingLeftToRasterise) {
 TEST_F(AtlasWarmerTest, StopsBeforeTheAtlasIsCrowded) {
   backend.side = 1000;
   warm();
-  EXPECT_EQ(backend.pages, 3);
+  // It stops once a picture lands on the eighth page: the atlas would empty itself beyond ten.
+  EXPECT_EQ(backend.pages, 8);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel {
 namespace {

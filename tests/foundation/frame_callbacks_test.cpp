@@ -7,7 +7,7 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "foundation/scene/touch.h"
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
 
 namespace quarvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/fonts.h"
-#include "platform/device.h"
-#include "save/save_data.h"
+#include "platform/device/device.h"
+#include "save/records/save_data.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

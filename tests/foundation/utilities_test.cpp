@@ -5,7 +5,7 @@
 #include "foundation/system/log.h"
 #include "foundation/text/json_helper.h"
 #include "foundation/text/text_tools.h"
-#include "platform/clock.h"
+#include "platform/device/clock.h"
 
 namespace quarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel {

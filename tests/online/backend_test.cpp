@@ -7,7 +7,7 @@
 #include "online/online_fixture.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "standins/database.h"
 
 namespace quarvel {

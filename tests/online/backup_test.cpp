@@ -3,12 +3,12 @@
 #include "online/backup/backup_text.h"
 #include "online/ids/player_id.h"
 #include "online/online_fixture.h"
-#include "platform/compression.h"
-#include "platform/crypto.h"
-#include "platform/files.h"
+#include "platform/data/compression.h"
+#include "platform/data/crypto.h"
+#include "platform/storage/files.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -5,10 +5,10 @@
 #include "online/ranking/floor_times.h"
 #include "online/ranking/histogram.h"
 #include "online/reports/player_data_report.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
-#include "save/save_data.h"
+#include "save/files/key_store_access.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

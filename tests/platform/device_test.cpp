@@ -1,4 +1,4 @@
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 #include <gmock/gmock.h>
 

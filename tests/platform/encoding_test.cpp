@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/compression.h"
-#include "platform/crypto.h"
-#include "platform/http.h"
+#include "platform/data/compression.h"
+#include "platform/data/crypto.h"
+#include "platform/network/http.h"
 
 namespace quarvel::platform {
 namespace {

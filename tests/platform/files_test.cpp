@@ -1,11 +1,11 @@
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
+#include "platform/storage/folders.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel::platform {

@@ -1,8 +1,8 @@
-#include "platform/key_store.h"
+#include "platform/storage/key_store.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "support/save_fixture.h"
 
 namespace quarvel::platform::keystore {

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "earlier_run.h"
-#include "platform/compression.h"
-#include "platform/files.h"
-#include "platform/settings.h"
-#include "save/codec.h"
+#include "platform/data/compression.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
+#include "save/files/codec.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "platform/crypto.h"
-#include "platform/files.h"
-#include "platform/settings.h"
-#include "save/codec.h"
+#include "platform/data/crypto.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
+#include "save/files/codec.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

@@ -1,4 +1,4 @@
-#include "save/integrity.h"
+#include "save/guards/integrity.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/random.h"
-#include "platform/clock.h"
+#include "platform/device/clock.h"
 #include "save/app_version.h"
 #include "save/counters.h"
 #include "support/save_fixture.h"

@@ -3,9 +3,9 @@
 #include "earlier_run.h"
 #include "economy/items/item_table.h"
 #include "online/ids/player_id.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/legacy/legacy_records.h"
 #include "support/save_fixture.h"
 

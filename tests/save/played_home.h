@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/compression.h"
-#include "platform/files.h"
-#include "save/codec.h"
+#include "platform/data/compression.h"
+#include "platform/storage/files.h"
+#include "save/files/codec.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel {

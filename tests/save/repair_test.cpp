@@ -1,4 +1,4 @@
-#include "save/repair.h"
+#include "save/guards/repair.h"
 
 #include <climits>
 #include <cmath>

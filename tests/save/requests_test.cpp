@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/application.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/device/clock.h"
+#include "platform/storage/files.h"
 #include "save/counters.h"
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
 #include "support/save_fixture.h"
 
 namespace quarvel {

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "online/online_fixture.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/overlays/loading_screen.h"
 
 namespace quarvel {

@@ -15,9 +15,9 @@
 #include "online/ranking/histogram.h"
 #include "online/reports/problem_report.h"
 #include "online/time/server_time.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/settings.h"
+#include "platform/device/clock.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
 #include "scenes/online/report_panel.h"
 #include "support/game_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "engine/sdl/media.h"
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 
 namespace {
 

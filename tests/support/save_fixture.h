@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/folders.h"
+#include "platform/storage/folders.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "support/temporary_folder.h"
 
 namespace quarvel {

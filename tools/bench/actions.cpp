@@ -13,7 +13,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/windows/window_hub.h"
 
 namespace quarvel {

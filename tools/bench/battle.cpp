@@ -10,7 +10,7 @@
 #include "drive/autoplay.h"
 #include "engine/frame_time.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {
@@ -55,8 +55,8 @@ Figures measureFrames(Driver& driver, const std::function<void()>& prepare) {
           {"peak_mb", memoryMegabytes("VmHWM")}};
 }
 
-Figures heaviestBattle(Driver& driver, int floors) {
-  HeavyBattle battle(driver, floors);
+Figures heaviestBattle(Driver& driver, int floors, int openFloors = 0) {
+  HeavyBattle battle(driver, floors, openFloors);
   battle.play(kMeasuredSeconds);  // The pools of effects fill.
   return measureFrames(driver, [&] { battle.sustain(); });
 }
@@ -115,6 +115,8 @@ void addBattleBenchmarks() {
     addGameBenchmark(fmt::format("battle/heaviest/{}_floors", floors),
                      [floors](Driver& driver) { return heaviestBattle(driver, floors); });
   }
+  addGameBenchmark(fmt::format("battle/heaviest/{}_floors_10_open", kTopFloor),
+                   [](Driver& driver) { return heaviestBattle(driver, kTopFloor, 10); });
   addGameBenchmark("battle/idle", idleBattle);
   addGameBenchmark("first_hour", firstHour);
   for (const int hours : {2, 24}) {

@@ -44,10 +44,15 @@ void collectEverything(Driver& driver) {
   }
 }
 
-HeavyBattle::HeavyBattle(Driver& driver, int floors)
+HeavyBattle::HeavyBattle(Driver& driver, int floors, int openFloors)
     : driver_(driver), topFloor_(std::min(floors - 1, EnemyFloorManager::ZissouFloorIndex - 1)) {
   driver.run(fmt::format("reach {}\nstart\nwait 5", floors));
   collectEverything(driver);
+  if (openFloors > 0) {
+    MainGame::inst->enemyFloorMana->activeFloorMinOn(topFloor_ + 1 - openFloors);
+    lowestFloor_ = EnemyFloorManager::ActiveFloorNumMin.GetValue();
+    if (lowestFloor_ != topFloor_ + 1 - openFloors) throw DriveError("the floors could not be sealed");
+  }
   GameCamera::inst->object().setLocalY(EnemyFloorManager::GetFloorY(topFloor_ - kFloorsInView / 2));
   play(kWarmUpSeconds);
 }
@@ -63,7 +68,7 @@ void HeavyBattle::sustain() {
   if (!units.IsDowahuLV1()) units.RunDowahuLV1();
 
   while (units.GetPoolMyUnitObj(MyManager::kSoldierSlots))
-    reinforce(++made_ % kSoldierKinds, Random::range(0, topFloor_));
+    reinforce(++made_ % kSoldierKinds, Random::range(lowestFloor_, topFloor_));
   while (units.GetPoolMyUnitObj(MyManager::Max)) reinforce(HeroID::im01勇者, topFloor_ - ++made_ % kFloorsInView);
 
   // With no boss to fall, no further floor opens.

@@ -18,7 +18,7 @@
 #include "engine/screen.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/chests/gold_chest_window.h"
 #include "screens/chests/item_window.h"
 #include "screens/hud/event_buttons.h"

@@ -8,7 +8,7 @@
 
 #include "drive/state.h"
 #include "engine/render/capture.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/render/capture.h"
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
-#include "platform/clock.h"
-#include "platform/settings.h"
+#include "platform/device/clock.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

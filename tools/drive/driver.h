@@ -10,8 +10,8 @@
 #include "drive/inspector.h"
 #include "drive/picture.h"
 #include "engine/application.h"
-#include "platform/device.h"
-#include "platform/folders.h"
+#include "platform/device/device.h"
+#include "platform/storage/folders.h"
 #include "scenes/game_scene.h"
 #include "standins/services.h"
 

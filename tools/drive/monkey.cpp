@@ -12,7 +12,7 @@
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 #include "save/mediator.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/touch_router.h"

@@ -5,8 +5,8 @@
 
 #include "engine/frame_time.h"
 #include "save/app_version.h"
-#include "save/codec.h"
-#include "save/record_layout.h"
+#include "save/files/codec.h"
+#include "save/records/record_layout.h"
 
 namespace quarvel {
 namespace {

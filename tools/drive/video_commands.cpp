@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 #include "save/mediator.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 namespace {

@@ -14,9 +14,9 @@
 #include "online/notices/server_info.h"
 #include "online/ranking/histogram.h"
 #include "online/time/server_time.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

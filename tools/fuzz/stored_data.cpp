@@ -4,14 +4,14 @@
 
 #include "fuzz/fuzzers.h"
 #include "online/backup/backup_text.h"
-#include "platform/compression.h"
-#include "platform/crypto.h"
-#include "platform/files.h"
-#include "platform/http.h"
-#include "platform/settings.h"
-#include "save/codec.h"
-#include "save/key_store_access.h"
-#include "save/save_data.h"
+#include "platform/data/compression.h"
+#include "platform/data/crypto.h"
+#include "platform/device/settings.h"
+#include "platform/network/http.h"
+#include "platform/storage/files.h"
+#include "save/files/codec.h"
+#include "save/files/key_store_access.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -11,7 +11,7 @@
 #include "foundation/scene/frame_callbacks.h"
 #include "foundation/system/log.h"
 #include "online/web/reply.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

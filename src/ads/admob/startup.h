@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task.h"
-#include "platform/ad_networks.h"
+#include "platform/services/ad_networks.h"
 
 namespace quarvel {
 

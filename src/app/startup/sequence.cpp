@@ -13,6 +13,7 @@
 #include "economy/items/chest_gates.h"
 #include "economy/items/inventory.h"
 #include "economy/items/item_table.h"
+#include "economy/items/power_up.h"
 #include "economy/ranking/rewards.h"
 #include "engine/lasting.h"
 #include "engine/log.h"
@@ -23,14 +24,14 @@
 #include "foundation/text/localisation.h"
 #include "online/ids/player_id.h"
 #include "online/time/server_time.h"
-#include "platform/files.h"
-#include "platform/folders.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "save/app_version.h"
-#include "save/codec.h"
+#include "save/files/codec.h"
+#include "save/files/save_registry.h"
 #include "save/legacy/conversion.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
-#include "save/save_registry.h"
+#include "save/records/save_data.h"
 #include "screens/lists/list_panel.h"
 #include "screens/overlays/fade_layer.h"
 #include "screens/overlays/loading_screen.h"
@@ -145,7 +146,6 @@ Task<> StaticSceneInitMana::loadSaves() {
   const std::vector<SaveV2DataExt*> records{&SaveDataOnCloud::mana().inst, &SaveDataNoCloud::mana().inst};
   co_await SaveDataMana::InitDataLoad(&lasting<PlayerIDMana>(), records);
   ItemDataMana::ItemDataInit();
-  ChestGates::plainGates();  // so that a faulty table stops the start, not the first chest
   _SaveDataVIroMana->Init();
   SaveDatMediator::ChangeKeyStoreMessagePack_Or_Nullの場合初期化();
   IsSaveDataComp = true;
@@ -180,6 +180,8 @@ void StaticSceneInitMana::checkTables() {
   DataMy::load();
   DougaAdKakuninWindow::GetCrystalKakuritu(1);
   TimeRankingHousyuMana().GetHousyuList(0);
+  ChestGates::plainGates();
+  ItemGaibuPowerUPMana_Tool::itemUpDataList();
 }
 
 void StaticSceneInitMana::showTitle() {

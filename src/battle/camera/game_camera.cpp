@@ -13,7 +13,7 @@
 #include "foundation/numbers/maths.h"
 #include "foundation/scene/touch.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "screens/touch_router.h"
 
 namespace quarvel {

@@ -12,7 +12,7 @@
 #include "foundation/ids.h"
 #include "foundation/numbers/knees.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

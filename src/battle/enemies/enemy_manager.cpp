@@ -10,7 +10,7 @@
 #include "foundation/scene/frame_callbacks.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/hud.h"
 
 namespace quarvel {

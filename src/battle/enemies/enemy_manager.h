@@ -11,7 +11,7 @@
 #include "engine/math.h"
 #include "engine/scene/prefab.h"
 #include "engine/task.h"
-#include "save/secure_int.h"
+#include "save/guards/secure_int.h"
 
 namespace quarvel {
 

@@ -8,7 +8,7 @@
 #include "foundation/ids.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "skills/skill_table.h"
 #include "skills/soldier_skills.h"
 

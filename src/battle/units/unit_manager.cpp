@@ -15,7 +15,7 @@
 #include "foundation/system/log.h"
 #include "online/ranking/floor_times.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/hud.h"
 #include "screens/lists/soldier_list.h"
 #include "skills/skill_table.h"

@@ -5,7 +5,7 @@
 #include "battle/units/unit_tools.h"
 #include "engine/log.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

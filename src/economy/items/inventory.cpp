@@ -5,7 +5,7 @@
 #include "economy/shop.h"
 #include "foundation/ids.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 

@@ -6,9 +6,10 @@
 #include "foundation/ids.h"
 #include "foundation/scene/static_references.h"
 #include "foundation/text/localisation.h"
+#include "foundation/text/table_file.h"
 #include "foundation/text/text_tools.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/lists/item_list.h"
 #include "screens/lists/list_panel.h"
 
@@ -41,29 +42,32 @@ int levelsFor(const ItemUpData& entry, int steps) {
   return static_cast<int>(entry.bairitu * static_cast<float>(steps));
 }
 
-constexpr ItemUpData kItemUpDataList[] = {
-    {0, 1, p2高, 1},         {1, 1, p4高, 10},     {2, 1, p4高, 10},    {3, 0.8f, p2低, 1},  {4, 0.8f, p2通常, 1},
-    {5, 0.8f, p4通常, 1.5f}, {6, 0.8f, p2低低, 1}, {7, 1, p3高, 2},     {20, 1, p3低, 1},    {26, 0.8f, p1, 1},
-    {27, 1, p3低, 1},        {28, 1, p3低, 1},     {29, 1, p4低, 10},   {30, 1, p4低, 10},   {31, 1, p4低, 10},
-    {32, 1, p4低, 10},       {33, 1, p2高, 1},     {34, 0.8f, p2高, 2}, {35, 0.8f, p2高, 2}, {37, 0.8f, p2通常, 2},
-    {38, 0.8f, p2通常, 2},   {40, 1, p3低, 1},     {41, 1, p1, 1},      {42, 1, p3低, 10},   {43, 1, p3低, 10},
-    {45, 1, p4低低, 1},      {48, 1, p1, 1},       {49, 1, p1, 1},      {50, 0.8f, p1, 1},   {51, 1, p1, 1},
-    {52, 1, p3通常, 2},      {53, 1, p3通常, 2},   {59, 1, p2通常, 5},  {62, 1, p3通常, 8},  {63, 1, p3通常, 8},
-    {64, 1, p3低, 2},        {65, 1, p3通常, 8},   {66, 1, p3通常, 8},  {68, 1, p2通常, 1},
-};
+constexpr std::string_view kPatternNames[] = {"p1",     "p2通常", "p2低",   "p2低低", "p2高",   "p3通常", "p3低",
+                                              "p3低低", "p3高",   "p4通常", "p4低",   "p4低低", "p4高"};
 
-constexpr float kWeightSum = [] {
-  float sum = 0;
-  for (const ItemUpData& entry : kItemUpDataList) sum += entry.kakuritu_s;
+PlusPat patternOf(const TableFile::Row& row) {
+  const auto name = std::ranges::find(kPatternNames, row.text("pattern"));
+  if (name == std::end(kPatternNames)) row.refuse("there is no such pattern");
+  return static_cast<PlusPat>(name - std::begin(kPatternNames));
+}
+
+// The sum of the weights, in the order of the rows.
+float weightSum() {
+  static const float sum = [] {
+    float total = 0;
+    for (const ItemUpData& entry : ItemGaibuPowerUPMana_Tool::itemUpDataList()) total += entry.kakuritu_s;
+    return total;
+  }();
   return sum;
-}();
+}
 
 constexpr int kTriesForAnItem = 3;
 constexpr int kTriesForANewList = 5;
 
-const ItemUpData* findEntry(int itemID) {
-  const auto* entry = std::ranges::find(kItemUpDataList, itemID, &ItemUpData::itemID);
-  return entry == std::end(kItemUpDataList) ? nullptr : entry;
+const ItemUpData* findEntry(int itemID,
+                            const std::vector<ItemUpData>& list = ItemGaibuPowerUPMana_Tool::itemUpDataList()) {
+  const auto entry = std::ranges::find(list, itemID, &ItemUpData::itemID);
+  return entry == list.end() ? nullptr : &*entry;
 }
 
 // As (item id, bonus levels).
@@ -93,10 +97,32 @@ int ItemUpData::Plus(PlusPat pattern) {
 
 int ItemUpData::GetPlusLV() const { return levelsFor(*this, Plus(p)); }
 
+std::vector<ItemUpData> ItemGaibuPowerUPMana_Tool::readItemUpDataList(const TableFile& table) {
+  std::vector<ItemUpData> list;
+  for (const TableFile::Row& row : table) {
+    const ItemUpData entry{.itemID = row.integer("item"),
+                           .kakuritu_s = row.real("weight"),
+                           .p = patternOf(row),
+                           .bairitu = row.real("multiplier")};
+    if (entry.itemID < 0 || entry.itemID >= ItemID::kCount) row.refuse("there is no such item");
+    if (findEntry(entry.itemID, list)) row.refuse("the item has a row already");
+    if (!(entry.kakuritu_s > 0)) row.refuse("the weight must be above 0");
+    if (!(entry.bairitu > 0)) row.refuse("the multiplier must be above 0");
+    list.push_back(entry);
+  }
+  if (list.empty()) table.refuse("the draw needs at least one row");
+  return list;
+}
+
+const std::vector<ItemUpData>& ItemGaibuPowerUPMana_Tool::itemUpDataList() {
+  static const std::vector<ItemUpData> list = readItemUpDataList(TableFile::asset("tables/item_power_ups.tsv"));
+  return list;
+}
+
 int ItemGaibuPowerUPMana_Tool::GetSelectItemID() {
-  const float drawn = Random::range(0.0f, kWeightSum);
+  const float drawn = Random::range(0.0f, weightSum());
   float sum = 0;
-  for (const ItemUpData& entry : kItemUpDataList) {
+  for (const ItemUpData& entry : itemUpDataList()) {
     sum += entry.kakuritu_s;
     if (sum > drawn) return entry.itemID;
   }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quarvel {
+
+class TableFile;
 
 // The draw table of the bonus levels.
 struct ItemGaibuPowerUPMana_Tool {
@@ -20,6 +23,11 @@ struct ItemGaibuPowerUPMana_Tool {
     static int Plus(PlusPat pattern);
     int GetPlusLV() const;
   };
+
+  // The rows of tables/item_power_ups.tsv; throws a TableError on one that the draw cannot use.
+  static std::vector<ItemUpData> readItemUpDataList(const TableFile& table);
+  // The shipped table, read on the first call.
+  static const std::vector<ItemUpData>& itemUpDataList();
 
   // An item by weight; -1 in the rare case that the draw lands on the very end.
   static int GetSelectItemID();

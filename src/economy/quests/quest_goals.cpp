@@ -2,7 +2,7 @@
 
 #include "engine/random.h"
 #include "foundation/collections.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 

@@ -19,7 +19,7 @@
 #include "foundation/text/localisation.h"
 #include "foundation/text/text_tools.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/event_buttons.h"
 #include "screens/hud/hud.h"
 #include "screens/rewards/quest_window.h"

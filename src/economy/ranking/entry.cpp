@@ -19,7 +19,7 @@
 #include "foundation/system/clock.h"
 #include "foundation/text/localisation.h"
 #include "online/time/server_time.h"
-#include "save/records.h"
+#include "save/records/records.h"
 #include "screens/overlays/loading_screen.h"
 #include "screens/timed_battle/reward_window.h"
 #include "screens/timed_battle/select_window.h"

@@ -7,7 +7,7 @@
 #include "engine/while_alive.h"
 #include "online/ids/machine_id.h"
 #include "online/web/web_client.h"
-#include "save/records.h"
+#include "save/records/records.h"
 #include "screens/timed_battle/reward_window.h"
 
 namespace quarvel {

@@ -9,7 +9,7 @@
 #include "economy/ranking/tools.h"
 #include "foundation/system/clock.h"
 #include "save/mediator.h"
-#include "save/records.h"
+#include "save/records/records.h"
 #include "screens/overlays/loading_screen.h"
 #include "screens/timed_battle/result_window.h"
 #include "screens/timed_battle/reward_window.h"

@@ -20,7 +20,7 @@
 #include "online/time/server_time.h"
 #include "online/web/web_client.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/hud.h"
 #include "screens/overlays/loading_screen.h"
 #include "screens/timed_battle/reward_window.h"

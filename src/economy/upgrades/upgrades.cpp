@@ -10,7 +10,7 @@
 #include "foundation/ids.h"
 #include "save/counters.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "skills/player_skills.h"
 
 namespace quarvel {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kPageSize = RenderBackend::kPageSize;
 constexpr int kLargestSide = kPageSize - 2;  // Room for the padding.
-constexpr size_t kMostPages = 8;
+constexpr size_t kMostPages = 10;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap padded(const Bitmap& bitmap) {

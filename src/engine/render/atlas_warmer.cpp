@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The atlas's last page is left to the battle.
-constexpr int kPagesToFill = 2;
+constexpr int kPagesToFill = 7;
 constexpr float kLargestCommonFont = 40;
 constexpr float kSmallPicturePixels = 320 * 320;
 // What texts that are only written when their window opens are likely to hold.

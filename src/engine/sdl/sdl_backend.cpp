@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 #include <string_view>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/damage.h"
@@ -18,6 +19,7 @@ namespace quarvel {
 namespace {
 
 constexpr int kReportFrames = 600;
+constexpr int kCheckedFrames = 600;  // One shown frame in so many checks that the back buffer is still kept.
 
 // Mesa's software OpenGL copies its back buffer out when a frame is shown, and keeps it: there, and only there, the
 // next frame can start from the last one. A graphics card may hand out any of several buffers.
@@ -106,8 +108,31 @@ void SdlBackend::present() {
     filled += pixels;
   }
   exposed_ = false;
-  SDL_RenderPresent(sdl);
+  if (keepsBackBuffer_ && shownFrames_++ % kCheckedFrames == 0) {
+    presentChecked(box);
+  } else {
+    SDL_RenderPresent(sdl);
+  }
   report(filled, pixels);
+}
+
+// Reads a row across the middle of the picture before and after showing it: a back buffer that changed in between is
+// not kept, and the picture moves to a texture. The reading waits for the drawing, so it is done only now and then.
+void SdlBackend::presentChecked(const SDL_Rect& box) {
+  SDL_Renderer* sdl = sdl_.get();
+  SDL_RenderSetViewport(sdl, nullptr);
+  const SDL_Rect row{box.x, box.y + box.h / 2, box.w, 1};
+  std::vector<uint32_t> before(box.w), after(box.w);
+  const bool read = SDL_RenderReadPixels(sdl, &row, SDL_PIXELFORMAT_ARGB8888, before.data(), box.w * 4) == 0;
+  SDL_RenderPresent(sdl);
+  if (read && SDL_RenderReadPixels(sdl, &row, SDL_PIXELFORMAT_ARGB8888, after.data(), box.w * 4) == 0 &&
+      before == after) {
+    return;
+  }
+  logInfo("the back buffer is not kept between frames: the picture is kept in a texture");
+  keepsBackBuffer_ = false;
+  exposed_ = true;
+  damage_.invalidate();
 }
 
 bool SdlBackend::keepPicture(int width, int height) {

@@ -38,6 +38,7 @@ class SdlBackend : public RenderBackend {
   SDL_Rect letterbox() const;
   // The kept picture at that size: false when the device cannot draw into textures.
   bool keepPicture(int width, int height);
+  void presentChecked(const SDL_Rect& box);
   // The parts of the list within the rectangles: the pixels that it filled.
   double drawWithin(const DrawList& list, const std::vector<Rect>& rects);
   // Every few seconds, with --verbose: how much drawing the frames took.
@@ -51,8 +52,9 @@ class SdlBackend : public RenderBackend {
   Damage damage_;
   int atlasClears_ = 0;
   bool exposed_ = true;
-  bool keepsBackBuffer_ = false;
-  bool warming_ = false;  // Else the picture is kept in `picture_`.
+  bool keepsBackBuffer_ = false;  // Else the picture is kept in `picture_`.
+  int shownFrames_ = 0;
+  bool warming_ = false;
   std::vector<DrawList::Vertex> within_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};

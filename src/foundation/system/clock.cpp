@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/clock.h"
+#include "platform/device/clock.h"
 
 namespace quarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/log.h"
 #include "foundation/system/log.h"
 #include "foundation/version.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 namespace {

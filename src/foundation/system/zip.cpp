@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "platform/compression.h"
+#include "platform/data/compression.h"
 
 namespace quarvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 namespace quarvel {
 

@@ -8,8 +8,8 @@
 #include "engine/log.h"
 #include "engine/text/fonts.h"
 #include "foundation/text/table_file.h"
-#include "platform/device.h"
-#include "platform/folders.h"
+#include "platform/device/device.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel {
 namespace {

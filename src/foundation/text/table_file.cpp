@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/files.h"
-#include "platform/folders.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace quarvel {
 namespace {

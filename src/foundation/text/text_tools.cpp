@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/text/utf8.h"
-#include "platform/crypto.h"
+#include "platform/data/crypto.h"
 
 namespace quarvel {
 

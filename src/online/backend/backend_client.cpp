@@ -12,7 +12,7 @@
 #include "foundation/system/log.h"
 #include "online/backend/file_backup.h"
 #include "online/backend/requests.h"
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 #include "save/app_version.h"
 
 namespace quarvel {

@@ -7,10 +7,10 @@
 #include "foundation/system/log.h"
 #include "online/backend/backend_client.h"
 #include "online/backend/requests.h"
-#include "platform/http.h"
+#include "platform/network/http.h"
 #include "save/counters.h"
-#include "save/save_data.h"
-#include "save/save_registry.h"
+#include "save/files/save_registry.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

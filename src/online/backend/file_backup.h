@@ -1,7 +1,7 @@
 #pragma once
 
 #include "online/backend/request_layer.h"
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 // Now and then a copy of the cloud record goes to the player's file store on the backend, where support can find it.
 // The game never reads it back.

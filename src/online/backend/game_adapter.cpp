@@ -18,12 +18,12 @@
 #include "online/ids/network_id.h"
 #include "online/ids/player_id.h"
 #include "online/web/reply.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "save/counters.h"
 #include "save/legacy/conversion.h"
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "foundation/actions.h"
 #include "foundation/system/log.h"
 #include "online/web/endpoints.h"
-#include "platform/http.h"
+#include "platform/network/http.h"
 
 namespace quarvel {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/system/log.h"
 #include "foundation/text/json_helper.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 

@@ -23,13 +23,13 @@
 #include "online/ids/machine_id.h"
 #include "online/ids/network_id.h"
 #include "online/time/server_time.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "save/app_version.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/legacy/conversion.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

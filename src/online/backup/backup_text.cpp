@@ -10,15 +10,15 @@
 #include "foundation/system/zip.h"
 #include "foundation/text/text_tools.h"
 #include "online/web/reply.h"
-#include "platform/crypto.h"
-#include "platform/http.h"
-#include "save/codec.h"
+#include "platform/data/crypto.h"
+#include "platform/network/http.h"
 #include "save/counters.h"
-#include "save/integrity.h"
+#include "save/files/codec.h"
+#include "save/guards/integrity.h"
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
-#include "save/starting_values.h"
+#include "save/records/save_data.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

@@ -10,8 +10,8 @@
 #include "foundation/system/clock.h"
 #include "online/backup/backup_flow.h"
 #include "online/backup/backup_view.h"
-#include "platform/crypto.h"
-#include "platform/saved_games.h"
+#include "platform/data/crypto.h"
+#include "platform/services/saved_games.h"
 #include "save/counters.h"
 
 namespace quarvel {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "platform/bytes.h"
+#include "platform/data/bytes.h"
 
 namespace quarvel {
 

@@ -10,7 +10,7 @@
 #include "online/ids/machine_id.h"
 #include "online/ids/player_id.h"
 #include "online/web/web_client.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "engine/random.h"
 #include "online/ids/machine_id.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

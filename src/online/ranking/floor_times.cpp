@@ -8,7 +8,7 @@
 #include "online/ids/machine_id.h"
 #include "online/web/web_client.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 

@@ -9,9 +9,9 @@
 #include "foundation/system/clock.h"
 #include "online/backend/backend_client.h"
 #include "online/web/web_client.h"
-#include "platform/device.h"
-#include "save/save_data.h"
-#include "save/save_registry.h"
+#include "platform/device/device.h"
+#include "save/files/save_registry.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

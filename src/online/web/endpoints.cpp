@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/settings.h"
+#include "platform/device/settings.h"
 
 namespace quarvel {
 

@@ -7,7 +7,7 @@
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
 #include "foundation/system/debug_switches.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 namespace quarvel {
 namespace {

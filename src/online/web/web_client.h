@@ -7,7 +7,7 @@
 #include "engine/ref.h"
 #include "online/web/endpoints.h"
 #include "online/web/reply.h"
-#include "platform/http.h"
+#include "platform/network/http.h"
 
 namespace quarvel {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/numbers/big_number.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 
 namespace quarvel {
 

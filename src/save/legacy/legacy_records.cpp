@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "save/key_store_access.h"
-#include "save/save_data.h"
-#include "save/starting_values.h"
+#include "save/files/key_store_access.h"
+#include "save/records/save_data.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

@@ -6,12 +6,12 @@
 #include "foundation/collections.h"
 #include "online/ids/player_id.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
+#include "save/guards/repair.h"
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
-#include "save/repair.h"
-#include "save/save_data.h"
-#include "save/starting_values.h"
+#include "save/records/save_data.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

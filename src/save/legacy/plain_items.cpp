@@ -8,10 +8,10 @@
 #include "online/ids/player_id.h"
 #include "save/app_version.h"
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/legacy/legacy_records.h"
 #include "save/mediator.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -1,11 +1,11 @@
 #include "save/legacy/plain_values.h"
 
 #include "save/counters.h"
-#include "save/key_store_access.h"
+#include "save/files/key_store_access.h"
 #include "save/legacy/legacy_records.h"
 #include "save/legacy/plain_items.h"
-#include "save/save_data.h"
-#include "save/starting_values.h"
+#include "save/records/save_data.h"
+#include "save/records/starting_values.h"
 
 namespace quarvel {
 namespace {

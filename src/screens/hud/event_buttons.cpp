@@ -15,7 +15,7 @@
 #include "engine/tween.h"
 #include "engine/ui/text.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/skills/skill_list.h"
 #include "screens/skills/skill_window.h"
 #include "screens/widgets/button.h"

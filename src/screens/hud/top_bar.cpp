@@ -9,7 +9,7 @@
 #include "foundation/text/localisation.h"
 #include "foundation/text/text_tools.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/hud/top_bar.h"
 #include "screens/windows/window_hub.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/system/clock.h"
 #include "foundation/text/localisation.h"
 #include "foundation/text/text_tools.h"
-#include "save/records.h"
+#include "save/records/records.h"
 
 namespace quarvel {
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/system/clock.h"
 #include "foundation/text/localisation.h"
 #include "foundation/text/text_tools.h"
-#include "save/records.h"
+#include "save/records/records.h"
 #include "screens/timed_battle/reward_window.h"
 #include "screens/widgets/button.h"
 

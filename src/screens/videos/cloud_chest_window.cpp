@@ -21,9 +21,9 @@
 #include "foundation/text/table_file.h"
 #include "foundation/text/text_tools.h"
 #include "online/time/server_time.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "save/counters.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/windows/window_hub.h"
 
 namespace quarvel {

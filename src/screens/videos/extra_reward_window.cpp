@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
 #include "online/time/server_time.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 #include "screens/overlays/loading_screen.h"
 #include "screens/widgets/button.h"
 

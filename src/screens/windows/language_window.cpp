@@ -4,7 +4,7 @@
 #include "app/title/title_look.h"
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
-#include "save/save_data.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 

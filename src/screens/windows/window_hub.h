@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "save/int_collections.h"
+#include "save/records/int_collections.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {

@@ -4,8 +4,8 @@
 
 #include "engine/while_alive.h"
 #include "foundation/actions.h"
-#include "platform/device.h"
-#include "platform/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
 #include "standins/ads/screens.h"
 
 namespace quarvel {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ad_networks.h"
+#include "platform/services/ad_networks.h"
 
 namespace quarvel {
 

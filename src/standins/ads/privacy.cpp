@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "platform/device.h"
-#include "platform/files.h"
-#include "platform/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/storage/files.h"
 #include "standins/ads/screens.h"
 
 namespace quarvel {

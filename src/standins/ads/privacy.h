@@ -4,8 +4,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/analytics.h"
-#include "platform/consent.h"
+#include "platform/services/analytics.h"
+#include "platform/services/consent.h"
 
 namespace quarvel {
 

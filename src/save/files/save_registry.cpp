@@ -1,0 +1,21 @@
+#include "save/files/save_registry.h"
+
+#include "foundation/scene/frame_callbacks.h"
+#include "save/records/records.h"
+
+namespace quarvel {
+
+Task<> SaveDataMana::InitDataLoad(PlayerIDManaExt* playerIDMana, std::vector<SaveV2DataExt*> saveDataA) {
+  if (std::exchange(isInit, true)) co_return;
+  SaveDataA = std::move(saveDataA);
+  playerIds_ = playerIDMana;
+  co_await nextFrame();
+}
+
+void SaveDataMana::AppCloseAndDataSaveAllCheck() {
+  for (SaveV2DataExt* record : SaveDataA) record->AppCloseAndDataSaveAllCheck();
+}
+
+bool SaveDataMana::IsAvailable() { return !LifeApp::IsQuit(); }
+
+}  // namespace quarvel
