@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <string_view>
 #include <vector>
 
@@ -198,11 +195,7 @@ void SdlBackend::report(double filled, int pixels) {
 
 void SdlBackend::warmAtlas() {
   const SDL_Rect box = letterbox();
-  const bool warming = warmer_.work({box.w, box.h});
-#ifdef __GLIBC__
-  // Rasterising leaves much freed memory behind, which the C library would otherwise keep for the process.
-  if (std::exchange(warming_, warming) && !warming) malloc_trim(0);
-#endif
+  warmer_.work({box.w, box.h});
 }
 
 std::optional<Bitmap> SdlBackend::capture() {

@@ -54,7 +54,6 @@ class SdlBackend : public RenderBackend {
   bool exposed_ = true;
   bool keepsBackBuffer_ = false;  // Else the picture is kept in `picture_`.
   int shownFrames_ = 0;
-  bool warming_ = false;
   std::vector<DrawList::Vertex> within_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};
