@@ -178,7 +178,7 @@ def rebuild(build: Path):
     def used() -> float:
         return sum(resource.getrusage(resource.RUSAGE_CHILDREN)[:2])
 
-    for source in ("src/battle/units/unit.cpp", "src/scenes/hud/hud_layout.cpp", "src/save/message_pack.cpp"):
+    for source in ("src/battle/units/unit.cpp", "src/scenes/hud/hud_layout.cpp", "src/save/files/message_pack.cpp"):
         make("quarvel")
         (ROOT / source).touch()
         start, before = time.monotonic(), used()
