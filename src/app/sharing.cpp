@@ -1,6 +1,7 @@
 #include "app/sharing.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/screen_setup.h"
 #include "economy/hub.h"
@@ -57,7 +58,7 @@ void QORSnsMana::AllShare() {
 
 Task<> QORSnsMana::_ShareWithSSCol() {
   isShareing = true;
-  platform::removeFile(GetImagePath());
+  std::ignore = platform::removeFile(GetImagePath());  // the new picture is written over it in any case
   showOptions(false);
   co_await frames(2);
   co_await endOfFrame();

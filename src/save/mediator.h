@@ -78,15 +78,15 @@ class SaveDatMediator : public SaveDatMediatorExt {
   static int GetSolSkillLvLv(int saveId);  // Blue and red together.
   static int GetSumSolSkillLv(AddSolSkillType t);
   // Keeps blue and red together within a positive `max`. True when the level changed.
-  static bool AddSolSkillLvLv(int saveId, int max, int plus, AddSolSkillType t);
+  [[nodiscard]] static bool AddSolSkillLvLv(int saveId, int max, int plus, AddSolSkillType t);
 
   // Soldier-skill crystals, blue (青) and red (赤). `Use` takes one, or returns false.
   static int GetSolSkillCrystal青();
   static int GetSolSkillCrystal赤();
   static void AddSolSkillCrystal青(int plus);
   static void AddSolSkillCrystal赤(int plus);
-  static bool UseSolSkillCrystal青();
-  static bool UseSolSkillCrystal赤();
+  [[nodiscard]] static bool UseSolSkillCrystal青();
+  [[nodiscard]] static bool UseSolSkillCrystal赤();
   static void SetSolSkillCrystal青(int v, int HuseiID);
   static void SetSolSkillCrystal赤(int v, int HuseiID);
 

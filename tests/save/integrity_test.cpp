@@ -29,8 +29,8 @@ class IntegrityTest : public SaveTest {
         [] { Mediator::AddItemLv(7); },
         [] { Mediator::SetSoldierLV(2, 5); },
         [] { Mediator::SetHeroSkillLV(1, 6); },
-        [] { Mediator::AddSolSkillLvLv(100, 0, 2, Aoi); },
-        [] { Mediator::AddSolSkillLvLv(200, 0, 3, Aka); },
+        [] { EXPECT_TRUE(Mediator::AddSolSkillLvLv(100, 0, 2, Aoi)); },
+        [] { EXPECT_TRUE(Mediator::AddSolSkillLvLv(200, 0, 3, Aka)); },
     };
     for (const auto& change : changes) {
       change();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/log.h"
 #include "foundation/text/localisation.h"
@@ -26,7 +27,9 @@ std::vector<const SkillData*> allSkills() {
 }
 
 void maxOut(const SkillData& held) {
-  SaveDatMediator::AddSolSkillLvLv(held.saveId, held.maxLv, held.maxLv, SaveDatMediator::AddSolSkillType::Aka);
+  // A skill without a maximum stays as it is.
+  std::ignore =
+      SaveDatMediator::AddSolSkillLvLv(held.saveId, held.maxLv, held.maxLv, SaveDatMediator::AddSolSkillType::Aka);
 }
 
 TEST_F(SkillTableTest, EveryEntryHasASaveKeyOfItsOwn) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "app/system_data.h"
 #include "economy/items/inventory.h"
 #include "engine/log.h"
@@ -30,7 +32,7 @@ constexpr std::int64_t kArchivedFileLimit = 71'680;
 
 bool writeArchive(const std::filesystem::path& archive) {
   try {
-    platform::removeFile(archive);
+    std::ignore = platform::removeFile(archive);  // the archive is made afresh in any case
     QoZip::CompressDirectoryToZip(platform::dataFolder(), archive, kArchiveLevel,
                                   {".js", ".jar", ".exe", ".bat", ".png", ".jpeg", ".gif", ".nomedia", ".mp4", ".jpg"},
                                   kArchivedFileLimit);
@@ -82,7 +84,7 @@ std::string ReportMail::diagnosticLines() {
 void ReportMail::send(std::function<void(bool)> done) const {
   const std::filesystem::path archive = platform::dataFolder() / "aaa.zip";
   const auto finish = [archive, done](bool delivered) {
-    platform::removeFile(archive);
+    std::ignore = platform::removeFile(archive);  // one that stays is made afresh by the next report
     NullSafe(done, delivered);
   };
   const QORwww::ResultAction answered = std::bind(finish, true);

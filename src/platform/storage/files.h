@@ -48,7 +48,7 @@ void replaceFile(const std::filesystem::path& file, ByteView content);
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 // False when the file is still there. A missing file is no error.
-bool removeFile(const std::filesystem::path& file);
+[[nodiscard]] bool removeFile(const std::filesystem::path& file);
 
 // The steps by which the functions above change the disk.
 enum class FileOperation { MakeFolder, Create, Write, Sync, Rename, SyncFolder, Remove };
