@@ -9,6 +9,8 @@
 #include "bench/heavy_battle.h"
 #include "drive/autoplay.h"
 #include "engine/frame_time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "save/counters.h"
 #include "save/records/save_data.h"
 
@@ -22,27 +24,38 @@ constexpr double kHour = 3600;
 
 int saveCount() { return SaveDataOnCloud::mana().GetSaveCount() + SaveDataNoCloud::mana().GetSaveCount(); }
 
-// Logic and draw list. `prepare` runs before each frame, unmeasured.
+// The sprites that the last draw list looked at: those that reach into the camera's view.
+double spritesInView() {
+  std::vector<const SpriteRenderer*> found;
+  if (const Camera* camera = Camera::main()) SpriteRenderer::collect(camera->view(), found);
+  return static_cast<double>(found.size());
+}
+
+// Logic and draw list, and the logic alone. `prepare` runs before each frame, unmeasured.
 Figures measureFrames(Driver& driver, const std::function<void()>& prepare) {
-  std::vector<double> times;
+  std::vector<double> times, logicTimes;
   double allocatingFrames = 0, allocations = 0;
   const double killsBefore = DataVIro81Wrapper::敵死亡_gei16();
   const int savesBefore = saveCount();
   for (int frame = 0; frame < kMeasuredFrames; ++frame) {
     prepare();
     const int64_t countBefore = allocationCount();
+    double logic = 0;
     const double time = millisecondsOf([&] {
-      driver.frame();
+      logic = millisecondsOf([&] { driver.frame(); });
       driver.buildDrawList();
     });
     const int64_t made = allocationCount() - countBefore;
     allocatingFrames += made > 0;
     allocations += static_cast<double>(made);
     times.push_back(time);
+    logicTimes.push_back(logic);
   }
   return {{"median_ms", quantile(times, 0.5)},
           {"mean_ms", std::reduce(times.begin(), times.end()) / kMeasuredFrames},
           {"p99_ms", quantile(times, 0.99)},
+          {"logic_median_ms", quantile(logicTimes, 0.5)},
+          {"logic_p99_ms", quantile(logicTimes, 0.99)},
           {"worst_ms", quantile(times, 1)},
           {"frames", kMeasuredFrames},
           {"allocating_frames", allocatingFrames},
@@ -52,6 +65,7 @@ Figures measureFrames(Driver& driver, const std::function<void()>& prepare) {
           {"open_floors",
            EnemyFloorManager::ActiveFloorNumMax.GetValue() - EnemyFloorManager::ActiveFloorNumMin.GetValue()},
           {"units", std::ranges::count_if(MyManager::poolMyC, &My::isOn)},
+          {"sprites_in_view", spritesInView()},
           {"peak_mb", memoryMegabytes("VmHWM")}};
 }
 
