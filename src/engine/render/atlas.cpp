@@ -55,6 +55,30 @@ Rect opaqueRect(const Bitmap& bitmap) {
   return best.empty() ? Rect{} : best;
 }
 
+// Null for a picture too small to be worth cutting, or with no empty cell.
+std::shared_ptr<const Atlas::Cells> cellsOf(const Bitmap& bitmap) {
+  constexpr int kSize = Atlas::Cells::kSize;
+  if (bitmap.width <= kSize && bitmap.height <= kSize) return nullptr;
+  auto cells = std::make_shared<Atlas::Cells>();
+  cells->columns = (bitmap.width + kSize - 1) / kSize;
+  cells->rows = (bitmap.height + kSize - 1) / kSize;
+  cells->texels = Vec2(bitmap.width, bitmap.height);
+  cells->filled.assign(static_cast<size_t>(cells->columns) * cells->rows, 0);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const int top = std::max(y - 1, 0) / kSize, bottom = std::min(y + 1, bitmap.height - 1) / kSize;
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.at(x, y).a == 0) continue;
+      const int left = std::max(x - 1, 0) / kSize, right = std::min(x + 1, bitmap.width - 1) / kSize;
+      for (int row = top; row <= bottom; ++row) {
+        uint8_t* filled = &cells->filled[static_cast<size_t>(row) * cells->columns];
+        filled[left] = filled[right] = 1;
+      }
+    }
+  }
+  const bool full = std::all_of(cells->filled.begin(), cells->filled.end(), [](uint8_t cell) { return cell != 0; });
+  return full ? nullptr : std::move(cells);
+}
+
 void makeGrey(Bitmap& bitmap) {
   for (Rgba& pixel : bitmap.pixels) {
     pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
@@ -101,8 +125,10 @@ Atlas::Region Atlas::pack(const Bitmap& bitmap) {
   shelf.used += framed.width;
   Rect opaque = opaqueRect(bitmap);
   if (!opaque.empty()) opaque = {(corner + opaque.min) / Vec2(kPageSize), (corner + opaque.max) / Vec2(kPageSize)};
-  return {
-      shelf.page, {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}, opaque};
+  return {shelf.page,
+          {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)},
+          opaque,
+          cellsOf(bitmap)};
 }
 
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {

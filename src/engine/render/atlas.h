@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -13,10 +14,21 @@ namespace quarvel {
 // It is only a cache: when it has grown too large it is emptied, and fills again with what is still in use.
 class Atlas {
  public:
+  // The picture in a grid of square cells, so that drawing can leave out the empty ones. The last cells of a row or a
+  // column are cut short at the picture's edge.
+  struct Cells {
+    static constexpr int kSize = 16;  // Texels.
+    int columns = 0, rows = 0;
+    Vec2 texels;  // The picture's size.
+    // Row by row from the top: 1 where a texel within the cell or beside it is not wholly transparent, since
+    // filtering reaches that far.
+    std::vector<uint8_t> filled;
+  };
   struct Region {
     int page = 0;
     Rect uv;      // `min` is the picture's top left corner.
     Rect opaque;  // Within `uv`: where even filtered samples are wholly opaque. Often empty.
+    std::shared_ptr<const Cells> cells;  // Null when no cell is empty.
   };
   struct Glyph {
     Region region;

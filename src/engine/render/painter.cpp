@@ -10,6 +10,8 @@ namespace {
 
 // A smaller opaque rectangle, such as the stem of a letter, would hide little and cost a test for every triangle.
 constexpr float kLeastCover = 64 * 64;
+// Cutting a smaller quad into the cells that hold anything would save few pixels for the vertices that it costs.
+constexpr float kLeastCut = 48 * 48;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void Painter::extendBatch(int page, bool additive, int vertices) {
   auto& batches = list_.batches;
   if (batches.empty() || batches.back().page != page || batches.back().additive != additive ||
       batches.back().clip != state.clip) {
-    batches.push_back({page, additive, state.clip, static_cast<int>(list_.vertices.size()), 0});
+    batches.push_back({page, additive, state.clip, static_cast<int>(list_.vertices.size()) - vertices, 0});
   }
   batches.back().count += vertices;
 }
@@ -42,27 +44,96 @@ void Painter::quad(const Rect& box, const Atlas::Region& region, Color color, bo
   const DrawList::Vertex topRight{to.point(box.max), rgba, {uv.max.x, uv.min.y}};
   const DrawList::Vertex bottomRight{to.point({box.max.x, box.min.y}), rgba, uv.max};
   const DrawList::Vertex bottomLeft{to.point(box.min), rgba, {uv.min.x, uv.max.y}};
-  extendBatch(region.page, additive, 6);
+  const DrawList::Vertex whole[] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
   const size_t first = list_.vertices.size();
-  list_.vertices.insert(list_.vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-  if (!additive) maybeCover(first, region);
+  const Vec2 size = glm::abs(bottomRight.position - topLeft.position);
+  // Only upright: a cell's edge that meets the middle of its neighbour's is then drawn exactly, pixel for pixel.
+  const bool upright = to.xAxis.y == 0 && to.yAxis.x == 0;
+  if (region.cells && upright && size.x * size.y >= kLeastCut) {
+    addFilledCells(topLeft, bottomRight, *region.cells);
+  } else {
+    list_.vertices.insert(list_.vertices.end(), std::begin(whole), std::end(whole));
+  }
+  if (list_.vertices.size() > first) extendBatch(region.page, additive, static_cast<int>(list_.vertices.size() - first));
+  if (!additive) maybeCover(whole, first, region);
+}
+
+// Rows of cells that are alike join into one rectangle. The corners lie on one grid in pixels and in the picture, so
+// that neighbours share their edges exactly and no pixel is drawn twice; the grid's outer lines are the quad's own.
+void Painter::addFilledCells(const DrawList::Vertex& topLeft, const DrawList::Vertex& bottomRight,
+                             const Atlas::Cells& cells) {
+  const auto line = [](float from, float to, int index, int count, float texels) {
+    if (index == count) return to;
+    return from + (to - from) * (static_cast<float>(index * Atlas::Cells::kSize) / texels);
+  };
+  const Vec2 from = topLeft.position, to = bottomRight.position;
+  const auto emit = [&](int left, int top, int right, int bottom) {
+    const Vec2 min(line(from.x, to.x, left, cells.columns, cells.texels.x),
+                   line(from.y, to.y, top, cells.rows, cells.texels.y));
+    const Vec2 max(line(from.x, to.x, right, cells.columns, cells.texels.x),
+                   line(from.y, to.y, bottom, cells.rows, cells.texels.y));
+    const Vec2 uvMin(line(topLeft.uv.x, bottomRight.uv.x, left, cells.columns, cells.texels.x),
+                     line(topLeft.uv.y, bottomRight.uv.y, top, cells.rows, cells.texels.y));
+    const Vec2 uvMax(line(topLeft.uv.x, bottomRight.uv.x, right, cells.columns, cells.texels.x),
+                     line(topLeft.uv.y, bottomRight.uv.y, bottom, cells.rows, cells.texels.y));
+    const Rgba rgba = topLeft.color;
+    const DrawList::Vertex a{min, rgba, uvMin}, b{{max.x, min.y}, rgba, {uvMax.x, uvMin.y}};
+    const DrawList::Vertex c{max, rgba, uvMax}, d{{min.x, max.y}, rgba, {uvMin.x, uvMax.y}};
+    list_.vertices.insert(list_.vertices.end(), {a, b, c, a, c, d});
+  };
+  // Runs are pairs of columns, [left, right); an open one began in the row `top` and is still growing downwards.
+  openRuns_.clear();
+  for (int row = 0; row <= cells.rows; ++row) {
+    columnRuns_.clear();
+    if (row < cells.rows) {
+      const uint8_t* filled = &cells.filled[static_cast<size_t>(row) * cells.columns];
+      for (int column = 0; column < cells.columns;) {
+        if (!filled[column]) {
+          ++column;
+          continue;
+        }
+        const int left = column;
+        while (column < cells.columns && filled[column]) ++column;
+        columnRuns_.insert(columnRuns_.end(), {left, column});
+      }
+    }
+    stillOpen_.clear();
+    for (size_t open = 0; open < openRuns_.size(); open += 3) {
+      const int left = openRuns_[open], right = openRuns_[open + 1], top = openRuns_[open + 2];
+      bool continues = false;
+      for (size_t run = 0; run < columnRuns_.size(); run += 2) {
+        if (columnRuns_[run] == left && columnRuns_[run + 1] == right) {
+          continues = true;
+          columnRuns_[run] = columnRuns_[run + 1] = -1;  // Taken.
+        }
+      }
+      if (continues) {
+        stillOpen_.insert(stillOpen_.end(), {left, right, top});
+      } else {
+        emit(left, top, right, row);
+      }
+    }
+    for (size_t run = 0; run < columnRuns_.size(); run += 2) {
+      if (columnRuns_[run] >= 0) stillOpen_.insert(stillOpen_.end(), {columnRuns_[run], columnRuns_[run + 1], row});
+    }
+    std::swap(openRuns_, stillOpen_);
+  }
 }
 
 void Painter::mesh(const UiMesh& mesh, const Atlas::Region& region) {
-  extendBatch(region.page, false, static_cast<int>(mesh.size()));
   const size_t first = list_.vertices.size();
   for (const UiVertex& vertex : mesh) {
     list_.vertices.push_back({state.transform.point(vertex.position),
                               toRgba(vertex.color.withAlpha(clamp01(vertex.color.a)) * state.tint),
                               region.uv.min + region.uv.size() * Vec2(vertex.uv.x, 1 - vertex.uv.y)});
   }
+  extendBatch(region.page, false, static_cast<int>(mesh.size()));
   if (mesh.size() % 6 != 0 || region.opaque.empty()) return;
-  for (size_t quad = first; quad < list_.vertices.size(); quad += 6) maybeCover(quad, region);
+  for (size_t quad = first; quad < list_.vertices.size(); quad += 6) maybeCover(&list_.vertices[quad], quad, region);
 }
 
-void Painter::maybeCover(size_t first, const Atlas::Region& region) {
+void Painter::maybeCover(const DrawList::Vertex* corners, size_t end, const Atlas::Region& region) {
   if (region.opaque.empty()) return;
-  const DrawList::Vertex* corners = &list_.vertices[first];
   Rect bounds{corners[0].position, corners[0].position};
   for (int i = 0; i < 6; ++i) {
     if (corners[i].color.a != 255) return;
@@ -103,7 +174,7 @@ void Painter::maybeCover(size_t first, const Atlas::Region& region) {
   }
   const Rect clip{glm::ceil(state.clip.min), glm::floor(state.clip.max)};
   const Rect rect = Rect{glm::ceil(opaque.min), glm::floor(opaque.max)}.intersection(clip);
-  if (rect.width() * rect.height() >= kLeastCover) list_.covers.push_back({rect, static_cast<int>(first)});
+  if (rect.width() * rect.height() >= kLeastCover) list_.covers.push_back({rect, static_cast<int>(end)});
 }
 
 }  // namespace quarvel

@@ -29,13 +29,17 @@ class Painter {
   void mesh(const UiMesh& mesh, const Atlas::Region& region);
 
  private:
+  // For the `vertices` just added.
   void extendBatch(int page, bool additive, int vertices);
-  // When the quad of six vertices from `first` is an opaque upright rectangle, it hides what was drawn before it.
-  void maybeCover(size_t first, const Atlas::Region& region);
+  // When the quad of six vertices at `corners` is an opaque upright rectangle, it hides what was drawn before `end`.
+  void maybeCover(const DrawList::Vertex* corners, size_t end, const Atlas::Region& region);
+  // The upright quad of the whole picture, as the rectangles of its cells that hold anything.
+  void addFilledCells(const DrawList::Vertex& topLeft, const DrawList::Vertex& bottomRight, const Atlas::Cells& cells);
 
   Atlas& atlas_;
   DrawList& list_;
   UiMesh scratch_;
+  std::vector<int> columnRuns_, openRuns_, stillOpen_;
 };
 
 Rgba toRgba(const Color& color);
