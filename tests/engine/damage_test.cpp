@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/common.hpp>
+
 #include "drive/picture.h"
 #include "engine/application.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -42,7 +46,20 @@ int trianglesDrawn(std::initializer_list<Box> boxes) {
     object.setRotation(box.degrees);
   }
   PictureBackend backend;
-  const int triangles = static_cast<int>(Renderer(backend).build(Screen::deviceSize()).vertices.size() / 3);
+  Renderer renderer(backend);
+  const DrawList& list = renderer.build(Screen::deviceSize());
+  const int triangles = static_cast<int>(list.vertices.size() / 3);
+  // Each cover still ends at its own quad, which a window leaves out before.
+  for (const DrawList::Cover& cover : list.covers) {
+    EXPECT_LE(cover.end + 6, std::ssize(list.vertices));
+    if (cover.end + 6 > std::ssize(list.vertices)) continue;
+    Rect quad{list.vertices[cover.end].position, list.vertices[cover.end].position};
+    for (int i = 1; i < 6; ++i) {
+      quad = {glm::min(quad.min, list.vertices[cover.end + i].position),
+              glm::max(quad.max, list.vertices[cover.end + i].position)};
+    }
+    EXPECT_EQ(quad.intersection(cover.rect), cover.rect);
+  }
   canvas.destroy();
   Application::frame();
   return triangles;
@@ -56,6 +73,64 @@ TEST(CoverTest, OnlyWhatAnOpaqueUprightRectangleDrawnLaterHidesWhollyIsLeftOut) 
   EXPECT_EQ(trianglesDrawn({small, {large.position, large.size, 1, 10}}), 4);
   EXPECT_EQ(trianglesDrawn({{{380, 380}, {50, 50}}, large}), 4);
   EXPECT_EQ(trianglesDrawn({{{100, 100}, {50, 50}, 1, 45}, large}), 2);
+}
+
+// A picture of 100 x 70 texels that is mostly empty: a translucent disc, an opaque bar and a lone texel, both on the edges of cells.
+class SparsePictures : public PictureBackend {
+ public:
+  Bitmap rasterise(const Sprite& /*sprite*/, int width, int height) override {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const float distance = std::hypot(static_cast<float>(x) - 30, static_cast<float>(y) - 25);
+        if (distance < 20) bitmap.at(x, y) = {200, 120, 40, static_cast<uint8_t>(250 - 12 * distance)};
+        if (y >= 48 && y < 52 && x >= 10) bitmap.at(x, y) = {30, 60, 220, 255};
+      }
+    }
+    bitmap.at(80, 64) = {10, 200, 90, 200};
+    return bitmap;
+  }
+};
+
+TEST(CellsTest, AnUprightPictureDrawnAsItsFilledCellsLooksTheSameAndFillsLess) {
+  SparsePictures pictures;
+  Atlas atlas(pictures);
+  Sprite sprite;
+  sprite.size = {100, 70};
+  sprite.density = 1;
+  const Atlas::Region cut = atlas.sprite(&sprite, false);
+  ASSERT_TRUE(cut.cells);
+  Atlas::Region whole = cut;
+  whole.cells.reset();
+  const Rect box{Vec2(0), sprite.size}, picture{Vec2(0), Screen::deviceSize()};
+  const Affine placements[] = {Affine::of({100, 200}, Vec2(1)), Affine::of({13.4f, 21.7f}, Vec2(2.37f)),
+                               Affine::of({600.3f, 900}, {-3.1f, 5.3f}), Affine::of({70, 1000}, {0.61f, -0.83f})};
+  for (const Affine& placement : placements) {
+    SCOPED_TRACE(testing::Message() << "placed at " << placement.origin.x << ", " << placement.origin.y);
+    DrawList lists[2];
+    Bitmap drawn[2];
+    for (int way = 0; way < 2; ++way) {
+      Painter painter(atlas, lists[way]);
+      painter.state = {placement, Color::white(), picture};
+      painter.quad(box, way == 0 ? cut : whole, Color::rgb(0xffeecc, 0.7f));
+      pictures.draw(lists[way]);
+      drawn[way] = pictures.picture();
+    }
+    EXPECT_GT(lists[0].vertices.size(), 6u);
+    EXPECT_LT(filledPixels(lists[0], picture), 0.8 * filledPixels(lists[1], picture));
+    int worst = 0;
+    for (size_t i = 0; i < drawn[0].pixels.size(); ++i) {
+      const Rgba a = drawn[0].pixels[i], b = drawn[1].pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1);
+  }
+
+  DrawList turned;
+  Painter painter(atlas, turned);
+  painter.state = {Affine::of({300, 300}, Vec2(2), 30), Color::white(), picture};
+  painter.quad(box, cut, Color::white());
+  EXPECT_EQ(turned.vertices.size(), 6u);
 }
 
 // A red triangle over its bounds (10, 10) to (20, 20), and a blue one further right.

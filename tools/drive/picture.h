@@ -11,6 +11,8 @@ class PictureBackend : public RenderBackend {
   // At the device's size.
   Bitmap takePicture();
   void buildDrawList();
+  // What the last `draw` made.
+  const Bitmap& picture() const { return picture_; }
 
   Bitmap rasterise(const Sprite& sprite, int width, int height) override;
   void upload(int page, int x, int y, const Bitmap& bitmap) override;

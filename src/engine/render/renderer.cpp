@@ -51,8 +51,9 @@ const DrawList& Renderer::build(Vec2 pictureSize) {
 
 // Drops the triangles that an opaque rectangle drawn after them hides wholly: they would cost filling and blending
 // pixels that nobody sees, and as they move they would make the window redraw.
+// The covers' ends move with the triangles that are kept.
 void Renderer::hideCovered() {
-  const std::vector<DrawList::Cover>& covers = list_.covers;
+  std::vector<DrawList::Cover>& covers = list_.covers;
   if (covers.empty()) return;
   std::vector<DrawList::Vertex>& vertices = list_.vertices;
   std::vector<DrawList::Batch>& batches = list_.batches;
@@ -64,7 +65,7 @@ void Renderer::hideCovered() {
     // Clips are drawn to the nearest whole pixels.
     const Rect clip{glm::round(batch.clip.min), glm::round(batch.clip.max)};
     for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
-      while (cover != covers.end() && cover->end <= i) ++cover;
+      for (; cover != covers.end() && cover->end <= i; ++cover) cover->end = kept;
       const DrawList::Vertex* corners = &vertices[i];
       Rect bounds{corners[0].position, corners[0].position};
       for (int corner = 1; corner < 3; ++corner) {
@@ -86,6 +87,7 @@ void Renderer::hideCovered() {
       batches[keptBatches++] = {batch.page, batch.additive, batch.clip, first, kept - first};
     }
   }
+  for (; cover != covers.end(); ++cover) cover->end = kept;
   vertices.resize(kept);
   batches.resize(keptBatches);
 }

@@ -153,16 +153,23 @@ double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rec
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   for (const Rect& rect : rects) {
     const SDL_Rect area{pixel(rect.min.x), pixel(rect.min.y), pixel(rect.width()), pixel(rect.height())};
-    const bool covered = std::any_of(list.covers.begin(), list.covers.end(), [&](const DrawList::Cover& cover) {
-      return cover.rect.intersection(rect) == rect;
-    });
-    if (!covered) {
+    // Whatever comes before the last cover that takes in the whole rectangle is hidden there, the background too.
+    int hiddenBefore = -1;
+    for (const DrawList::Cover& cover : list.covers) {
+      if (cover.rect.intersection(rect) == rect) hiddenBefore = std::max(hiddenBefore, cover.end);
+    }
+    if (hiddenBefore < 0) {
       SDL_RenderSetClipRect(sdl, &area);
       SDL_SetRenderDrawColor(sdl, list.background.r, list.background.g, list.background.b, 255);
       SDL_RenderFillRect(sdl, &area);
       filled += area.w * area.h;
     }
-    for (const DrawList::Batch& batch : list.batches) {
+    for (DrawList::Batch batch : list.batches) {
+      if (batch.first + batch.count <= hiddenBefore) continue;
+      if (batch.first < hiddenBefore) {
+        batch.count -= hiddenBefore - batch.first;
+        batch.first = hiddenBefore;
+      }
       const Rect within = batch.clip.intersection(rect);
       const int left = pixel(within.min.x), top = pixel(within.min.y);
       const SDL_Rect clip{left, top, pixel(within.max.x) - left, pixel(within.max.y) - top};
