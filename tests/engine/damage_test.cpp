@@ -171,6 +171,44 @@ TEST(DamageTest, DamagesWhatCameWentMovedOrChangedPlaces) {
   EXPECT_EQ(damage.update(list, Vec2(200)), std::vector<Rect>{whole});
 }
 
+TEST(DamagePieceTest, TheRectangleIsCutIntoPiecesThatTheCoversHideFrom) {
+  DrawList list;
+  list.covers = {{{Vec2(0), Vec2(720, 1280)}, 0},      // The sky, first of all.
+                 {{{100, 400}, {600, 640}}, 60},       // Two floors of a tower, one above the other.
+                 {{{100, 640}, {600, 900}}, 66},
+                 {{{300, 500}, {330, 530}}, 90}};       // Too small to cut out.
+  struct Case {
+    Rect rect;
+    std::vector<int> froms;  // Of the pieces that cover most of the rectangle.
+  };
+  const Case cases[] = {
+      {{{160, 528}, {576, 656}}, {60, 66}},  // Across both floors.
+      {{{200, 450}, {400, 600}}, {60}},      // Within one.
+      {{{0, 0}, {90, 90}}, {0}},             // Beside the tower.
+      {{{50, 600}, {650, 700}}, {0, 60, 66}},
+  };
+  std::vector<DamagePiece> pieces;
+  for (const Case& test : cases) {
+    piecesBehindCovers(list, {test.rect}, pieces);
+    float area = 0;
+    std::vector<int> froms;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const DamagePiece& piece = pieces[i];
+      EXPECT_EQ(piece.rect.intersection(test.rect), piece.rect);
+      area += piece.rect.width() * piece.rect.height();
+      for (size_t j = 0; j < i; ++j) EXPECT_TRUE(pieces[j].rect.intersection(piece.rect).empty());
+      const bool hidden = std::any_of(list.covers.begin(), list.covers.end(), [&](const DrawList::Cover& cover) {
+        return cover.end == piece.from && cover.rect.intersection(piece.rect) == piece.rect;
+      });
+      EXPECT_TRUE(hidden) << "a piece at " << piece.rect.min.x << ", " << piece.rect.min.y;
+      if (std::find(froms.begin(), froms.end(), piece.from) == froms.end()) froms.push_back(piece.from);
+    }
+    EXPECT_EQ(area, test.rect.width() * test.rect.height());
+    std::sort(froms.begin(), froms.end());
+    EXPECT_EQ(froms, test.froms);
+  }
+}
+
 // The window keeps its last picture outside the damage: so nothing may change there.
 class KeptPictureTest : public GameTest {
  protected:

@@ -86,6 +86,50 @@ double trianglesWithin(const DrawList& list, const DrawList::Batch& batch, const
   return filled;
 }
 
+namespace {
+
+// A smaller part of a rectangle is not cut out: each piece costs a draw call for every batch in it.
+constexpr float kLeastPiece = 48 * 48;
+constexpr int kMostCuts = 3;  // For each rectangle, one after another.
+
+float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); }
+
+void cut(const DrawList& list, const Rect& rect, int cuts, std::vector<DamagePiece>& out) {
+  int from = 0;
+  const DrawList::Cover* widest = nullptr;
+  float widestArea = kLeastPiece;
+  for (const DrawList::Cover& cover : list.covers) {
+    const Rect shared = cover.rect.intersection(rect);
+    if (shared == rect) {
+      from = std::max(from, cover.end);
+    } else if (cuts > 0 && areaOf(shared) >= widestArea) {
+      widest = &cover;
+      widestArea = areaOf(shared);
+    }
+  }
+  if (!widest || widest->end <= from) {
+    out.push_back({rect, from});
+    return;
+  }
+  // The part within the cover, and around it the bands above and below and the sides between them.
+  const Rect inside = widest->rect.intersection(rect);
+  const Rect around[] = {{rect.min, {rect.max.x, inside.min.y}},
+                         {{rect.min.x, inside.max.y}, rect.max},
+                         {{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                         {{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}}};
+  cut(list, inside, cuts - 1, out);
+  for (const Rect& part : around) {
+    if (!part.empty()) cut(list, part, cuts - 1, out);
+  }
+}
+
+}  // namespace
+
+void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, std::vector<DamagePiece>& out) {
+  out.clear();
+  for (const Rect& rect : rects) cut(list, rect, kMostCuts, out);
+}
+
 const std::vector<Rect>& Damage::update(const DrawList& list, Vec2 pictureSize) {
   collect(list);
   rects_.clear();

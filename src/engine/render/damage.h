@@ -14,6 +14,15 @@ double filledPixels(const DrawList& list, const Rect& area);
 double trianglesWithin(const DrawList& list, const DrawList::Batch& batch, const Rect& area,
                        std::vector<DrawList::Vertex>& out);
 
+// A part of a rectangle to redraw, and the vertices before `from`, which an opaque cover hides all over it.
+struct DamagePiece {
+  Rect rect;
+  int from = 0;
+};
+// Cuts each rectangle along the covers that take up much of it, so that what lies behind them need not be drawn there.
+// The pieces of a rectangle do not overlap, and together they are the rectangle.
+void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, std::vector<DamagePiece>& out);
+
 // What changed between one draw list and the next, as a few rectangles of whole pixels, so that a window can keep its
 // last picture and draw only those. A triangle that came, went, or moved in front of or behind another damages its
 // bounds; a new picture size, a new background, or a call to `invalidate` damages everything.

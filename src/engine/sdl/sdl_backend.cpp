@@ -151,14 +151,13 @@ double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rec
   double filled = 0;
   constexpr int kStride = sizeof(DrawList::Vertex);
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-  for (const Rect& rect : rects) {
+  piecesBehindCovers(list, rects, pieces_);
+  for (const auto& [rect, hiddenBefore] : pieces_) {
     const SDL_Rect area{pixel(rect.min.x), pixel(rect.min.y), pixel(rect.width()), pixel(rect.height())};
-    // Whatever comes before the last cover that takes in the whole rectangle is hidden there, the background too.
-    int hiddenBefore = -1;
-    for (const DrawList::Cover& cover : list.covers) {
-      if (cover.rect.intersection(rect) == rect) hiddenBefore = std::max(hiddenBefore, cover.end);
-    }
-    if (hiddenBefore < 0) {
+    const bool covered = std::any_of(list.covers.begin(), list.covers.end(), [&](const DrawList::Cover& cover) {
+      return cover.rect.intersection(rect) == rect;
+    });
+    if (!covered) {
       SDL_RenderSetClipRect(sdl, &area);
       SDL_SetRenderDrawColor(sdl, list.background.r, list.background.g, list.background.b, 255);
       SDL_RenderFillRect(sdl, &area);

@@ -55,6 +55,7 @@ class SdlBackend : public RenderBackend {
   bool keepsBackBuffer_ = false;  // Else the picture is kept in `picture_`.
   int shownFrames_ = 0;
   std::vector<DrawList::Vertex> within_;
+  std::vector<DamagePiece> pieces_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};
   int reportedFrames_ = 0, drawnFrames_ = 0;
