@@ -24,16 +24,21 @@ struct Box {
   float degrees = 0;
 };
 
-// What the window would redraw for each picture: the picture itself, and its damage against the one before.
+// What the window would redraw for each picture: the picture itself, its damage against the one before, and the
+// picture kept as the window keeps it, drawn only in the pieces of the damage.
 class DamagedPictures : public PictureBackend {
  public:
   void draw(const DrawList& list) override {
     damaged = damage.update(list, Screen::deviceSize());
     PictureBackend::draw(list);
+    piecesBehindCovers(list, damaged, pieces);
+    drawPieces(list, pieces, kept);
   }
 
   Damage damage;
   std::vector<Rect> damaged;
+  std::vector<DamagePiece> pieces;
+  Bitmap kept{Screen::kDeviceWidth, Screen::kDeviceHeight};
 };
 
 // Boxes on a canvas, in drawing order, placed from the bottom left: the triangles that are left to draw.
@@ -209,7 +214,8 @@ TEST(DamagePieceTest, TheRectangleIsCutIntoPiecesThatTheCoversHideFrom) {
   }
 }
 
-// The window keeps its last picture outside the damage: so nothing may change there.
+// The window keeps its last picture outside the damage: so nothing may change there, and drawing only the damage,
+// from the covers in it on, makes the same picture.
 class KeptPictureTest : public GameTest {
  protected:
   void expectChangesOnlyWithinTheDamage(const char* what, int frames) {
@@ -221,6 +227,10 @@ class KeptPictureTest : public GameTest {
       partlyDamaged += damagedPixels > 0 && damagedPixels < Screen::kDeviceWidth * Screen::kDeviceHeight / 2;
       for (int y = 0; y < next.height; ++y) {
         for (int x = 0; x < next.width; ++x) {
+          // Where the driver's filtering leaves an opaque cover a hair short of opaque, a level of rounding.
+          const Rgba kept = pictures.kept.at(x, y), whole = next.at(x, y);
+          const int difference = std::max({std::abs(kept.r - whole.r), std::abs(kept.g - whole.g), std::abs(kept.b - whole.b)});
+          ASSERT_LE(difference, 1) << what << ": the kept picture differs at " << x << ", " << y;
           const Rgba a = last.at(x, y), b = next.at(x, y);
           if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
           const Vec2 pixel(x + 0.5f, y + 0.5f);

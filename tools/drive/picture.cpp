@@ -73,11 +73,27 @@ void PictureBackend::draw(const DrawList& list) {
   picture_ = Bitmap(Screen::kDeviceWidth, Screen::kDeviceHeight,
                     {list.background.r, list.background.g, list.background.b, 255});
   for (const DrawList::Batch& batch : list.batches) {
-    for (int i = 0; i < batch.count; i += 3) drawTriangle(&list.vertices[batch.first + i], batch);
+    for (int i = 0; i < batch.count; i += 3) drawTriangle(&list.vertices[batch.first + i], batch, picture_);
   }
 }
 
-void PictureBackend::drawTriangle(const DrawList::Vertex* corners, const DrawList::Batch& batch) {
+void PictureBackend::drawPieces(const DrawList& list, const std::vector<DamagePiece>& pieces, Bitmap& target) {
+  applyPatches();
+  const Rgba background{list.background.r, list.background.g, list.background.b, 255};
+  for (const auto& [rect, from] : pieces) {
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+      std::fill_n(&target.at(static_cast<int>(rect.min.x), y), static_cast<int>(rect.width()), background);
+    }
+    for (DrawList::Batch batch : list.batches) {
+      batch.clip = batch.clip.intersection(rect);
+      for (int i = std::max(batch.first, from); i < batch.first + batch.count; i += 3) {
+        drawTriangle(&list.vertices[i], batch, target);
+      }
+    }
+  }
+}
+
+void PictureBackend::drawTriangle(const DrawList::Vertex* corners, const DrawList::Batch& batch, Bitmap& target) {
   DrawList::Vertex v[3] = {corners[0], corners[1], corners[2]};
   Point p[3];
   Rect box{Vec2(kFarthest), Vec2(-kFarthest)};
@@ -107,7 +123,7 @@ void PictureBackend::drawTriangle(const DrawList::Vertex* corners, const DrawLis
       const Channels source =
           texel * (channels(v[0].color) * w.x + channels(v[1].color) * w.y + channels(v[2].color) * w.z) / 255.0f;
       const float alpha = source.a / 255;
-      Rgba& pixel = picture_.at(x, y);
+      Rgba& pixel = target.at(x, y);
       const Channels result =
           glm::clamp(source * alpha + channels(pixel) * (batch.additive ? 1 : 1 - alpha) + 0.5f, 0.0f, 255.0f);
       pixel = {static_cast<uint8_t>(result.r), static_cast<uint8_t>(result.g), static_cast<uint8_t>(result.b), 255};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/damage.h"
 #include "engine/render/renderer.h"
 
 namespace quarvel {
@@ -13,6 +14,8 @@ class PictureBackend : public RenderBackend {
   void buildDrawList();
   // What the last `draw` made.
   const Bitmap& picture() const { return picture_; }
+  // Draws only the pieces of `target`, as a window that keeps its last picture does.
+  void drawPieces(const DrawList& list, const std::vector<DamagePiece>& pieces, Bitmap& target);
 
   Bitmap rasterise(const Sprite& sprite, int width, int height) override;
   void upload(int page, int x, int y, const Bitmap& bitmap) override;
@@ -25,7 +28,7 @@ class PictureBackend : public RenderBackend {
   };
 
   void applyPatches();
-  void drawTriangle(const DrawList::Vertex* corners, const DrawList::Batch& batch);
+  void drawTriangle(const DrawList::Vertex* corners, const DrawList::Batch& batch, Bitmap& target);
 
   std::vector<Bitmap> pages_;   // Each grows downwards as it fills.
   std::vector<Patch> patches_;  // Uploads wait here, since most runs never take a picture.
