@@ -80,7 +80,8 @@ TEST(CoverTest, OnlyWhatAnOpaqueUprightRectangleDrawnLaterHidesWhollyIsLeftOut) 
   EXPECT_EQ(trianglesDrawn({{{100, 100}, {50, 50}, 1, 45}, large}), 2);
 }
 
-// A picture of 100 x 70 texels that is mostly empty: a translucent disc, an opaque bar and a lone texel, both on the edges of cells.
+// A picture of 100 x 70 texels that is mostly empty: a translucent disc, an opaque bar and a lone texel, both on the
+// edges of cells.
 class SparsePictures : public PictureBackend {
  public:
   Bitmap rasterise(const Sprite& /*sprite*/, int width, int height) override {
@@ -178,10 +179,10 @@ TEST(DamageTest, DamagesWhatCameWentMovedOrChangedPlaces) {
 
 TEST(DamagePieceTest, TheRectangleIsCutIntoPiecesThatTheCoversHideFrom) {
   DrawList list;
-  list.covers = {{{Vec2(0), Vec2(720, 1280)}, 0},      // The sky, first of all.
-                 {{{100, 400}, {600, 640}}, 60},       // Two floors of a tower, one above the other.
+  list.covers = {{{Vec2(0), Vec2(720, 1280)}, 0},  // The sky, first of all.
+                 {{{100, 400}, {600, 640}}, 60},   // Two floors of a tower, one above the other.
                  {{{100, 640}, {600, 900}}, 66},
-                 {{{300, 500}, {330, 530}}, 90}};       // Too small to cut out.
+                 {{{300, 500}, {330, 530}}, 90}};  // Too small to cut out.
   struct Case {
     Rect rect;
     std::vector<int> froms;  // Of the pieces that cover most of the rectangle.
@@ -229,7 +230,8 @@ class KeptPictureTest : public GameTest {
         for (int x = 0; x < next.width; ++x) {
           // Where the driver's filtering leaves an opaque cover a hair short of opaque, a level of rounding.
           const Rgba kept = pictures.kept.at(x, y), whole = next.at(x, y);
-          const int difference = std::max({std::abs(kept.r - whole.r), std::abs(kept.g - whole.g), std::abs(kept.b - whole.b)});
+          const int difference =
+              std::max({std::abs(kept.r - whole.r), std::abs(kept.g - whole.g), std::abs(kept.b - whole.b)});
           ASSERT_LE(difference, 1) << what << ": the kept picture differs at " << x << ", " << y;
           const Rgba a = last.at(x, y), b = next.at(x, y);
           if (a.r == b.r && a.g == b.g && a.b == b.b) continue;

@@ -28,7 +28,8 @@ class Atlas {
     int page = 0;
     Rect uv;      // `min` is the picture's top left corner.
     Rect opaque;  // Within `uv`: where even filtered samples are wholly opaque. Often empty.
-    std::shared_ptr<const Cells> cells;  // Null when no cell is empty.
+    // Null when no cell is empty.
+    std::shared_ptr<const Cells> cells;
   };
   struct Glyph {
     Region region;

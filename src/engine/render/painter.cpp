@@ -54,7 +54,8 @@ void Painter::quad(const Rect& box, const Atlas::Region& region, Color color, bo
   } else {
     list_.vertices.insert(list_.vertices.end(), std::begin(whole), std::end(whole));
   }
-  if (list_.vertices.size() > first) extendBatch(region.page, additive, static_cast<int>(list_.vertices.size() - first));
+  const auto added = static_cast<int>(list_.vertices.size() - first);
+  if (added > 0) extendBatch(region.page, additive, added);
   if (!additive) maybeCover(whole, first, region);
 }
 
