@@ -57,37 +57,6 @@ uint64_t hashOf(uint64_t hash, const T& value) {
   return hash;
 }
 
-}  // namespace
-
-double filledPixels(const DrawList& list, const Rect& area) {
-  double filled = 0;
-  for (const DrawList::Batch& batch : list.batches) {
-    const Rect within = batch.clip.intersection(area);
-    if (within.empty()) continue;
-    for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
-      filled += std::max(0.0, shareWithin(&list.vertices[i], within));
-    }
-  }
-  return filled;
-}
-
-double trianglesWithin(const DrawList& list, const DrawList::Batch& batch, const Rect& area,
-                       std::vector<DrawList::Vertex>& out) {
-  const Rect within = batch.clip.intersection(area);
-  if (within.empty()) return 0;
-  double filled = 0;
-  for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
-    const DrawList::Vertex* corners = &list.vertices[i];
-    const double share = shareWithin(corners, within);
-    if (share < 0) continue;
-    out.insert(out.end(), corners, corners + 3);
-    filled += share;
-  }
-  return filled;
-}
-
-namespace {
-
 // A smaller part of a rectangle is not cut out: each piece costs a draw call for every batch in it.
 constexpr float kLeastPiece = 48 * 48;
 constexpr int kMostCuts = 3;  // For each rectangle, one after another.
@@ -124,6 +93,33 @@ void cut(const DrawList& list, const Rect& rect, int cuts, std::vector<DamagePie
 }
 
 }  // namespace
+
+double filledPixels(const DrawList& list, const Rect& area) {
+  double filled = 0;
+  for (const DrawList::Batch& batch : list.batches) {
+    const Rect within = batch.clip.intersection(area);
+    if (within.empty()) continue;
+    for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+      filled += std::max(0.0, shareWithin(&list.vertices[i], within));
+    }
+  }
+  return filled;
+}
+
+double trianglesWithin(const DrawList& list, const DrawList::Batch& batch, const Rect& area,
+                       std::vector<DrawList::Vertex>& out) {
+  const Rect within = batch.clip.intersection(area);
+  if (within.empty()) return 0;
+  double filled = 0;
+  for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+    const DrawList::Vertex* corners = &list.vertices[i];
+    const double share = shareWithin(corners, within);
+    if (share < 0) continue;
+    out.insert(out.end(), corners, corners + 3);
+    filled += share;
+  }
+  return filled;
+}
 
 void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, std::vector<DamagePiece>& out) {
   out.clear();
