@@ -109,8 +109,8 @@ TEST(CellsTest, AnUprightPictureDrawnAsItsFilledCellsLooksTheSameAndFillsLess) {
   Atlas::Region whole = cut;
   whole.cells.reset();
   const Rect box{Vec2(0), sprite.size}, picture{Vec2(0), Screen::deviceSize()};
-  const Affine placements[] = {Affine::of({100, 200}, Vec2(1)), Affine::of({13.4f, 21.7f}, Vec2(2.37f)),
-                               Affine::of({600.3f, 900}, {-3.1f, 5.3f}), Affine::of({70, 1000}, {0.61f, -0.83f})};
+  const Affine placements[] = {Affine::of({100, 200}, Vec2(4)), Affine::of({13.4f, 21.7f}, Vec2(2.37f)),
+                               Affine::of({600.3f, 900}, {-3.1f, 5.3f}), Affine::of({70, 1000}, {2.61f, -3.83f})};
   for (const Affine& placement : placements) {
     SCOPED_TRACE(testing::Message() << "placed at " << placement.origin.x << ", " << placement.origin.y);
     DrawList lists[2];
@@ -132,11 +132,14 @@ TEST(CellsTest, AnUprightPictureDrawnAsItsFilledCellsLooksTheSameAndFillsLess) {
     EXPECT_LE(worst, 1);
   }
 
-  DrawList turned;
-  Painter painter(atlas, turned);
-  painter.state = {Affine::of({300, 300}, Vec2(2), 30), Color::white(), picture};
-  painter.quad(box, cut, Color::white());
-  EXPECT_EQ(turned.vertices.size(), 6u);
+  // Turned, or so small that its blocks would leave out little, it stays whole.
+  for (const Affine& placement : {Affine::of({300, 300}, Vec2(2), 30), Affine::of({300, 300}, Vec2(1))}) {
+    DrawList list;
+    Painter painter(atlas, list);
+    painter.state = {placement, Color::white(), picture};
+    painter.quad(box, cut, Color::white());
+    EXPECT_EQ(list.vertices.size(), 6u);
+  }
 }
 
 // A red triangle over its bounds (10, 10) to (20, 20), and a blue one further right.

@@ -55,28 +55,65 @@ Rect opaqueRect(const Bitmap& bitmap) {
   return best.empty() ? Rect{} : best;
 }
 
+// The filled cells of each row as runs, a run that spans the same columns as one in the row above lengthening that one.
+std::vector<Atlas::Cells::Block> blocksOf(const std::vector<uint8_t>& filled, int columns, int rows) {
+  std::vector<Atlas::Cells::Block> blocks, open, stillOpen;
+  for (int row = 0; row <= rows; ++row) {
+    stillOpen.clear();
+    for (int column = 0; row < rows && column < columns;) {
+      if (!filled[static_cast<size_t>(row) * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int left = column;
+      while (column < columns && filled[static_cast<size_t>(row) * columns + column]) ++column;
+      Atlas::Cells::Block run{left, row, column, row + 1};
+      const auto above = std::find_if(open.begin(), open.end(), [&](const Atlas::Cells::Block& block) {
+        return block.left == run.left && block.right == run.right;
+      });
+      if (above != open.end()) {
+        run.top = above->top;
+        open.erase(above);
+      }
+      stillOpen.push_back(run);
+    }
+    for (Atlas::Cells::Block& block : open) block.bottom = row;
+    blocks.insert(blocks.end(), open.begin(), open.end());
+    std::swap(open, stillOpen);
+  }
+  return blocks;
+}
+
 // Null for a picture too small to be worth cutting, or with no empty cell.
 std::shared_ptr<const Atlas::Cells> cellsOf(const Bitmap& bitmap) {
   constexpr int kSize = Atlas::Cells::kSize;
   if (bitmap.width <= kSize && bitmap.height <= kSize) return nullptr;
-  auto cells = std::make_shared<Atlas::Cells>();
-  cells->columns = (bitmap.width + kSize - 1) / kSize;
-  cells->rows = (bitmap.height + kSize - 1) / kSize;
-  cells->texels = Vec2(bitmap.width, bitmap.height);
-  cells->filled.assign(static_cast<size_t>(cells->columns) * cells->rows, 0);
+  const int columns = (bitmap.width + kSize - 1) / kSize, rows = (bitmap.height + kSize - 1) / kSize;
+  std::vector<uint8_t> filled(static_cast<size_t>(columns) * rows, 0);
   for (int y = 0; y < bitmap.height; ++y) {
     const int top = std::max(y - 1, 0) / kSize, bottom = std::min(y + 1, bitmap.height - 1) / kSize;
     for (int x = 0; x < bitmap.width; ++x) {
       if (bitmap.at(x, y).a == 0) continue;
       const int left = std::max(x - 1, 0) / kSize, right = std::min(x + 1, bitmap.width - 1) / kSize;
       for (int row = top; row <= bottom; ++row) {
-        uint8_t* filled = &cells->filled[static_cast<size_t>(row) * cells->columns];
-        filled[left] = filled[right] = 1;
+        uint8_t* cells = &filled[static_cast<size_t>(row) * columns];
+        cells[left] = cells[right] = 1;
       }
     }
   }
-  const bool full = std::all_of(cells->filled.begin(), cells->filled.end(), [](uint8_t cell) { return cell != 0; });
-  return full ? nullptr : std::move(cells);
+  if (std::all_of(filled.begin(), filled.end(), [](uint8_t cell) { return cell != 0; })) return nullptr;
+  auto cells = std::make_shared<Atlas::Cells>();
+  cells->columns = columns;
+  cells->rows = rows;
+  cells->texels = Vec2(bitmap.width, bitmap.height);
+  cells->filled = blocksOf(filled, columns, rows);
+  double kept = 0;
+  for (const auto& [left, top, right, bottom] : cells->filled) {
+    kept += (std::min(right * kSize, bitmap.width) - left * kSize) *
+            (std::min(bottom * kSize, bitmap.height) - top * kSize);
+  }
+  cells->empty = static_cast<float>(1 - kept / (static_cast<double>(bitmap.width) * bitmap.height));
+  return cells;
 }
 
 void makeGrey(Bitmap& bitmap) {

@@ -18,11 +18,16 @@ class Atlas {
   // column are cut short at the picture's edge.
   struct Cells {
     static constexpr int kSize = 16;  // Texels.
+    // Of cells, from the top left: [left, right) and [top, bottom).
+    struct Block {
+      int left, top, right, bottom;
+    };
     int columns = 0, rows = 0;
     Vec2 texels;  // The picture's size.
-    // Row by row from the top: 1 where a texel within the cell or beside it is not wholly transparent, since
-    // filtering reaches that far.
-    std::vector<uint8_t> filled;
+    // The cells in which a texel, or one beside it, is not wholly transparent, since filtering reaches that far: runs
+    // in a row, and alike runs in the rows below joined to them.
+    std::vector<Block> filled;
+    float empty = 0;  // The part of the picture that the blocks leave out.
   };
   struct Region {
     int page = 0;

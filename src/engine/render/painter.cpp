@@ -10,8 +10,9 @@ namespace {
 
 // A smaller opaque rectangle, such as the stem of a letter, would hide little and cost a test for every triangle.
 constexpr float kLeastCover = 64 * 64;
-// Cutting a smaller quad into the cells that hold anything would save few pixels for the vertices that it costs.
-constexpr float kLeastCut = 48 * 48;
+// A quad is cut into the blocks of its picture's filled cells only when each of them leaves out so many pixels: each
+// block is two more triangles for every step of drawing, and a crowd of small sprites would cost more than it saved.
+constexpr float kPixelsSavedByABlock = 2048;
 
 }  // namespace
 
@@ -49,7 +50,9 @@ void Painter::quad(const Rect& box, const Atlas::Region& region, Color color, bo
   const Vec2 size = glm::abs(bottomRight.position - topLeft.position);
   // Only upright: a cell's edge that meets the middle of its neighbour's is then drawn exactly, pixel for pixel.
   const bool upright = to.xAxis.y == 0 && to.yAxis.x == 0;
-  if (region.cells && upright && size.x * size.y >= kLeastCut) {
+  const bool worthCutting = region.cells && size.x * size.y * region.cells->empty >=
+                                                kPixelsSavedByABlock * static_cast<float>(region.cells->filled.size());
+  if (upright && worthCutting) {
     addFilledCells(topLeft, bottomRight, *region.cells);
   } else {
     list_.vertices.insert(list_.vertices.end(), std::begin(whole), std::end(whole));
@@ -59,8 +62,8 @@ void Painter::quad(const Rect& box, const Atlas::Region& region, Color color, bo
   if (!additive) maybeCover(whole, first, region);
 }
 
-// Rows of cells that are alike join into one rectangle. The corners lie on one grid in pixels and in the picture, so
-// that neighbours share their edges exactly and no pixel is drawn twice; the grid's outer lines are the quad's own.
+// The corners lie on one grid in pixels and in the picture, so that neighbours share their edges exactly and no pixel
+// is drawn twice; the grid's outer lines are the quad's own.
 void Painter::addFilledCells(const DrawList::Vertex& topLeft, const DrawList::Vertex& bottomRight,
                              const Atlas::Cells& cells) {
   const auto line = [](float from, float to, int index, int count, float texels) {
@@ -68,7 +71,8 @@ void Painter::addFilledCells(const DrawList::Vertex& topLeft, const DrawList::Ve
     return from + (to - from) * (static_cast<float>(index * Atlas::Cells::kSize) / texels);
   };
   const Vec2 from = topLeft.position, to = bottomRight.position;
-  const auto emit = [&](int left, int top, int right, int bottom) {
+  const Rgba rgba = topLeft.color;
+  for (const auto& [left, top, right, bottom] : cells.filled) {
     const Vec2 min(line(from.x, to.x, left, cells.columns, cells.texels.x),
                    line(from.y, to.y, top, cells.rows, cells.texels.y));
     const Vec2 max(line(from.x, to.x, right, cells.columns, cells.texels.x),
@@ -77,47 +81,9 @@ void Painter::addFilledCells(const DrawList::Vertex& topLeft, const DrawList::Ve
                      line(topLeft.uv.y, bottomRight.uv.y, top, cells.rows, cells.texels.y));
     const Vec2 uvMax(line(topLeft.uv.x, bottomRight.uv.x, right, cells.columns, cells.texels.x),
                      line(topLeft.uv.y, bottomRight.uv.y, bottom, cells.rows, cells.texels.y));
-    const Rgba rgba = topLeft.color;
     const DrawList::Vertex a{min, rgba, uvMin}, b{{max.x, min.y}, rgba, {uvMax.x, uvMin.y}};
     const DrawList::Vertex c{max, rgba, uvMax}, d{{min.x, max.y}, rgba, {uvMin.x, uvMax.y}};
     list_.vertices.insert(list_.vertices.end(), {a, b, c, a, c, d});
-  };
-  // Runs are pairs of columns, [left, right); an open one began in the row `top` and is still growing downwards.
-  openRuns_.clear();
-  for (int row = 0; row <= cells.rows; ++row) {
-    columnRuns_.clear();
-    if (row < cells.rows) {
-      const uint8_t* filled = &cells.filled[static_cast<size_t>(row) * cells.columns];
-      for (int column = 0; column < cells.columns;) {
-        if (!filled[column]) {
-          ++column;
-          continue;
-        }
-        const int left = column;
-        while (column < cells.columns && filled[column]) ++column;
-        columnRuns_.insert(columnRuns_.end(), {left, column});
-      }
-    }
-    stillOpen_.clear();
-    for (size_t open = 0; open < openRuns_.size(); open += 3) {
-      const int left = openRuns_[open], right = openRuns_[open + 1], top = openRuns_[open + 2];
-      bool continues = false;
-      for (size_t run = 0; run < columnRuns_.size(); run += 2) {
-        if (columnRuns_[run] == left && columnRuns_[run + 1] == right) {
-          continues = true;
-          columnRuns_[run] = columnRuns_[run + 1] = -1;  // Taken.
-        }
-      }
-      if (continues) {
-        stillOpen_.insert(stillOpen_.end(), {left, right, top});
-      } else {
-        emit(left, top, right, row);
-      }
-    }
-    for (size_t run = 0; run < columnRuns_.size(); run += 2) {
-      if (columnRuns_[run] >= 0) stillOpen_.insert(stillOpen_.end(), {columnRuns_[run], columnRuns_[run + 1], row});
-    }
-    std::swap(openRuns_, stillOpen_);
   }
 }
 

@@ -39,7 +39,6 @@ class Painter {
   Atlas& atlas_;
   DrawList& list_;
   UiMesh scratch_;
-  std::vector<int> columnRuns_, openRuns_, stillOpen_;
 };
 
 Rgba toRgba(const Color& color);
