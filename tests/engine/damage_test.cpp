@@ -78,6 +78,10 @@ TEST(CoverTest, OnlyWhatAnOpaqueUprightRectangleDrawnLaterHidesWhollyIsLeftOut) 
   EXPECT_EQ(trianglesDrawn({small, {large.position, large.size, 1, 10}}), 4);
   EXPECT_EQ(trianglesDrawn({{{380, 380}, {50, 50}}, large}), 4);
   EXPECT_EQ(trianglesDrawn({{{100, 100}, {50, 50}, 1, 45}, large}), 2);
+  // Covers are looked up by bands of rows: a box across the line between two bands, under a cover that begins bands
+  // above it, and one beside a cover that ends on such a line.
+  EXPECT_EQ(trianglesDrawn({{{100, 360}, {50, 50}}, {{0, 200}, {400, 400}}}), 2);
+  EXPECT_EQ(trianglesDrawn({{{100, 384}, {50, 50}}, {{0, 0}, {400, 384}}}), 4);
 }
 
 // A picture of 100 x 70 texels that is mostly empty: a translucent disc, an opaque bar and a lone texel, both on the

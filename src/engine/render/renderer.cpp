@@ -45,18 +45,19 @@ const DrawList& Renderer::build(Vec2 pictureSize) {
     paintUi(canvas->object(), {screen, Color::white(), picture});
   }
   paintSpritesUpTo(INT32_MAX);
-  hideCovered();
+  hideCovered(pictureSize.y);
   return list_;
 }
 
 // Drops the triangles that an opaque rectangle drawn after them hides wholly: they would cost filling and blending
 // pixels that nobody sees, and as they move they would make the window redraw.
 // The covers' ends move with the triangles that are kept.
-void Renderer::hideCovered() {
+void Renderer::hideCovered(float pictureHeight) {
   std::vector<DrawList::Cover>& covers = list_.covers;
   if (covers.empty()) return;
   std::vector<DrawList::Vertex>& vertices = list_.vertices;
   std::vector<DrawList::Batch>& batches = list_.batches;
+  bandCovers(pictureHeight);
   int kept = 0;
   size_t keptBatches = 0;
   auto cover = covers.begin();
@@ -72,9 +73,7 @@ void Renderer::hideCovered() {
         bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
       }
       bounds = Rect{glm::floor(bounds.min), glm::ceil(bounds.max)}.intersection(clip);
-      const bool hidden = std::any_of(
-          cover, covers.end(), [&](const DrawList::Cover& later) { return later.rect.intersection(bounds) == bounds; });
-      if (hidden) continue;
+      if (isHidden(bounds, i, cover)) continue;
       if (kept != i) std::copy_n(corners, 3, &vertices[kept]);
       kept += 3;
     }
@@ -90,6 +89,41 @@ void Renderer::hideCovered() {
   for (; cover != covers.end(); ++cover) cover->end = kept;
   vertices.resize(kept);
   batches.resize(keptBatches);
+}
+
+// Lists each cover in the bands of rows that it reaches into, so that a triangle is tried only against the covers of
+// the band where its top lies: a crowded battle has some fifty covers and ten thousand triangles.
+void Renderer::bandCovers(float pictureHeight) {
+  const int count = std::clamp(static_cast<int>(pictureHeight / kBandHeight), 1, kMostBands);
+  bands_.resize(count);
+  for (Band& band : bands_) {
+    band.covers.clear();
+    band.next = 0;
+  }
+  const auto& covers = list_.covers;
+  for (int index = 0; index < std::ssize(covers); ++index) {
+    const Rect& rect = covers[index].rect;
+    for (int band = 0; band < count; ++band) {
+      const bool above = band > 0 && rect.max.y <= static_cast<float>(band) * kBandHeight;
+      const bool below = band < count - 1 && rect.min.y >= static_cast<float>(band + 1) * kBandHeight;
+      if (!above && !below) bands_[band].covers.push_back(index);
+    }
+  }
+}
+
+// Whether a cover that ends after triangle `i` holds its bounds wholly; `later` is the first such cover.
+bool Renderer::isHidden(const Rect& bounds, int i, std::vector<DrawList::Cover>::const_iterator later) {
+  const auto& covers = list_.covers;
+  const auto holds = [&bounds](const DrawList::Cover& cover) { return cover.rect.intersection(bounds) == bounds; };
+  // Bounds with no rows, or not a number, fit no band.
+  if (!(bounds.max.y > bounds.min.y)) return std::any_of(later, covers.cend(), holds);
+  const int count = static_cast<int>(bands_.size());
+  Band& band = bands_[std::clamp(static_cast<int>(std::floor(bounds.min.y / kBandHeight)), 0, count - 1)];
+  // The covers keep their order as their ends move, and every triangle comes after the last, so the band's covers
+  // that end before this one are passed for good.
+  while (band.next < band.covers.size() && covers[band.covers[band.next]].end <= i) ++band.next;
+  return std::any_of(band.covers.begin() + static_cast<std::ptrdiff_t>(band.next), band.covers.end(),
+                     [&](int index) { return holds(covers[index]); });
 }
 
 void Renderer::paintUi(const GameObject& object, Painter::State state) {

@@ -19,13 +19,24 @@ class Renderer {
 
  private:
   void paintUi(const GameObject& object, Painter::State state);
-  void hideCovered();
+  void hideCovered(float pictureHeight);
+  void bandCovers(float pictureHeight);
+  bool isHidden(const Rect& bounds, int i, std::vector<DrawList::Cover>::const_iterator later);
 
   RenderBackend& backend_;
   Atlas atlas_;
   DrawList list_;
   Painter painter_;
   std::vector<const SpriteRenderer*> sprites_;
+
+  // Covers by the rows of the picture that they reach into, in their order in the list.
+  struct Band {
+    std::vector<int> covers;
+    size_t next = 0;  // The first that may still hide a triangle.
+  };
+  static constexpr float kBandHeight = 64;
+  static constexpr int kMostBands = 64;
+  std::vector<Band> bands_;
 };
 
 }  // namespace quarvel
