@@ -36,7 +36,7 @@ class Atlas {
   int clears() const { return clears_; }
 
  private:
-  // Where the next picture goes: `used` from the page's left and `y` from its top. `pack` moves `used` past it.
+  // Where a picture goes: `used` from the page's left and `y` from its top. `pack` moves `used` past it.
   struct Shelf {
     int page, y, height, used;
   };
