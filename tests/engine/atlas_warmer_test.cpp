@@ -54,6 +54,20 @@ TEST_F(AtlasWarmerTest, AHiddenWindowOpensWithNothingLeftToRasterise) {
   EXPECT_EQ(backend.uploads, 0);
 }
 
+TEST_F(AtlasWarmerTest, AListFindsTheIconsForeseenForItsRows) {
+  // Numbered pictures: a unit's icon is the last frame of its animation, which the sweep of the art folder leaves out.
+  const Sprite* icon = Sprite::get("units/00/10");
+  AtlasWarmer::foresee(icon);
+  warm();
+
+  backend.uploads = 0;
+  GameObject& list = Scene::root().addChild("list");
+  list.add<Canvas>();
+  list.addChild("row").add<Image>(icon).rect().stretch(0, 0, 0, 0);
+  renderer.build(Screen::deviceSize());
+  EXPECT_EQ(backend.uploads, 0);
+}
+
 TEST_F(AtlasWarmerTest, StopsBeforeTheAtlasIsCrowded) {
   backend.side = 1000;
   warm();

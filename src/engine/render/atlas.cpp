@@ -168,30 +168,62 @@ Atlas::Region Atlas::pack(const Bitmap& bitmap) {
           cellsOf(bitmap)};
 }
 
+// Each picture goes where its lower edge stays highest, and then furthest left, on the first page with room: short
+// pictures fill in beside tall ones, where rows of one height would leave the rest of a tall row empty.
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
-  for (Shelf& shelf : shelves_) {
-    const bool snug = shelf.height >= height && shelf.height <= height + height / 2 + 16;
-    if (snug && shelf.used + width <= kPageSize) return shelf;
+  for (size_t page = 0;; ++page) {
+    if (page == skylines_.size()) skylines_.push_back({{0, 0, kPageSize}});
+    if (const std::optional<Spot> spot = lowestSpot(skylines_[page], width, height)) {
+      raise(skylines_[page], *spot, width, height);
+      spot_ = {static_cast<int>(page), spot->y, height, spot->x};
+      return spot_;
+    }
   }
-  height = (height + 15) / 16 * 16;
-  auto page = std::find_if(pageHeights_.begin(), pageHeights_.end(),
-                           [height](int taken) { return taken + height <= kPageSize; });
-  if (page == pageHeights_.end()) page = pageHeights_.insert(page, 0);
-  const int y = std::exchange(*page, *page + height);
-  return shelves_.emplace_back(Shelf{static_cast<int>(page - pageHeights_.begin()), y, height, 0});
+}
+
+std::optional<Atlas::Spot> Atlas::lowestSpot(const Skyline& skyline, int width, int height) {
+  std::optional<Spot> best;
+  for (size_t first = 0; first < skyline.size() && skyline[first].x + width <= kPageSize; ++first) {
+    int top = 0;
+    for (size_t ledge = first; ledge < skyline.size() && skyline[ledge].x < skyline[first].x + width; ++ledge) {
+      top = std::max(top, skyline[ledge].y);
+    }
+    if (top + height <= kPageSize && (!best || top < best->y)) best = Spot{first, skyline[first].x, top};
+  }
+  return best;
+}
+
+// Puts the picture's lower edge into the skyline in place of the ledges that it lies over.
+void Atlas::raise(Skyline& skyline, const Spot& spot, int width, int height) {
+  const int right = spot.x + width;
+  auto beyond = skyline.begin() + static_cast<std::ptrdiff_t>(spot.ledge);
+  while (beyond != skyline.end() && beyond->x + beyond->width <= right) ++beyond;
+  if (beyond != skyline.end() && beyond->x < right) {
+    beyond->width -= right - beyond->x;
+    beyond->x = right;
+  }
+  const auto placed = skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(spot.ledge), beyond);
+  auto ledge = skyline.insert(placed, Ledge{spot.x, spot.y + height, width});
+  if (ledge != skyline.begin() && std::prev(ledge)->y == ledge->y) {
+    std::prev(ledge)->width += ledge->width;
+    ledge = std::prev(skyline.erase(ledge));
+  }
+  if (std::next(ledge) != skyline.end() && std::next(ledge)->y == ledge->y) {
+    ledge->width += std::next(ledge)->width;
+    skyline.erase(std::next(ledge));
+  }
 }
 
 void Atlas::clear() {
   ++clears_;
-  shelves_.clear();
-  pageHeights_.clear();
+  skylines_.clear();
   white_.reset();
   sprites_.clear();
   glyphs_.clear();
 }
 
 void Atlas::clearIfCrowded() {
-  if (pageHeights_.size() > kMostPages) clear();
+  if (skylines_.size() > kMostPages) clear();
 }
 
 }  // namespace quarvel

@@ -54,17 +54,30 @@ class Atlas {
   int clears() const { return clears_; }
 
  private:
-  // A row of pictures of about one height.
+  // Where a picture goes: `used` from the page's left and `y` from its top. `pack` moves `used` past it.
   struct Shelf {
     int page, y, height, used;
+  };
+  // A stretch of a page's width and how far down it is taken, from the top.
+  struct Ledge {
+    int x, y, width;
+  };
+  // The ledges of a page from left to right, across its whole width.
+  using Skyline = std::vector<Ledge>;
+  // A place on a skyline: the ledge where a picture's left edge would be, and the top that it would have.
+  struct Spot {
+    size_t ledge;
+    int x, y;
   };
 
   Region pack(const Bitmap& bitmap);
   Shelf& shelfFor(int width, int height);
+  static std::optional<Spot> lowestSpot(const Skyline& skyline, int width, int height);
+  static void raise(Skyline& skyline, const Spot& spot, int width, int height);
 
   RenderBackend& backend_;
-  std::vector<Shelf> shelves_;
-  std::vector<int> pageHeights_;  // How much of each page the shelves take.
+  std::vector<Skyline> skylines_;  // One to a page.
+  Shelf spot_{};
   std::optional<Region> white_;
   std::vector<std::optional<Region>> sprites_;  // Two to a sprite: in colour and in grey.
   std::unordered_map<uint64_t, Glyph> glyphs_;

@@ -1,5 +1,8 @@
 #include "engine/render/atlas_warmer.h"
 
+#include <algorithm>
+
+#include "engine/lasting.h"
 #include "engine/scene/scene.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -16,10 +19,20 @@ namespace fs = std::filesystem;
 constexpr int kPagesToFill = 7;
 constexpr float kLargestCommonFont = 40;
 constexpr float kSmallPicturePixels = 320 * 320;
-// What texts that are only written when their window opens are likely to hold.
-constexpr const char* kCommonCharacters = "0123456789.,:%+-/()abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// What texts that are only written when their window opens hold most: prices, levels and counts. Their words come
+// from tables, in few styles, and are cheap to rasterise as they come.
+constexpr const char* kCommonCharacters = "0123456789.,:%+-/()";
+
+struct Foreseen {
+  std::vector<const Sprite*> sprites;
+};
 
 }  // namespace
+
+void AtlasWarmer::foresee(const Sprite* sprite) {
+  std::vector<const Sprite*>& sprites = lasting<Foreseen>().sprites;
+  if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) sprites.push_back(sprite);
+}
 
 bool AtlasWarmer::work(Vec2 pictureSize) {
   if (full_) return false;
@@ -39,6 +52,7 @@ void AtlasWarmer::survey() {
   jobs_.clear();
   std::set<Look> looks;
   survey(Scene::root(), looks);
+  for (const Sprite* sprite : lasting<Foreseen>().sprites) jobs_.push_back([this, sprite] { warm(sprite); });
   jobs_.push_back([this] { queueSmallPictures(); });
   for (const auto& [size, bold, outline] : looks) {
     if (size > kLargestCommonFont) continue;
@@ -58,14 +72,16 @@ void AtlasWarmer::survey(const GameObject& object, std::set<Look>& looks) {
   for (const auto& child : object.children()) survey(*child, looks);
 }
 
-// Of an animation only the first frame, which is the one that lists show.
+// Numbered pictures are the frames of an animation, which the battle plays, or a set that lists show one to a row,
+// which the game foresees: of them only a folder's lone picture is taken.
 void AtlasWarmer::queueSmallPictures() {
   const fs::path art = Sprite().file().parent_path();
   std::error_code unreadable;
   for (const auto& entry : fs::recursive_directory_iterator(art, unreadable)) {
     if (entry.path().extension() != ".svg") continue;
     jobs_.push_front([this, art, file = entry.path()] {
-      if (file.stem() != "0" && fs::exists(file.parent_path() / "0.svg")) return;
+      const fs::path folder = file.parent_path();
+      if (fs::exists(folder / "0.svg") && (file.stem() != "0" || fs::exists(folder / "1.svg"))) return;
       const Sprite* sprite = Sprite::find(file.lexically_relative(art).replace_extension().generic_string());
       if (!sprite) return;
       const Vec2 pixels = sprite->size * sprite->density;

@@ -16,13 +16,18 @@ class GameObject;
 class Sprite;
 
 // Fills the atlas ahead of need, a little each frame, so that a window's first opening finds its pictures and letters
-// there: those of the scene's interface, hidden parts included, then the small pictures of the art folder, then the
-// common characters in each style of ordinary size. It stops for good when the atlas has no more room to spare.
+// there: those of the scene's interface, hidden parts included, and the foreseen ones, then the small pictures of the
+// art folder, then the digits and signs of numbers in each style of ordinary size. It stops for good when the atlas has
+// no more room to spare.
 class AtlasWarmer {
  public:
   static constexpr std::chrono::milliseconds kTimeEachFrame{2};
 
   explicit AtlasWarmer(Atlas& atlas) : atlas_(atlas) {}
+
+  // A picture that a window shows but no scene object holds before it opens, such as the icon that a list gives a
+  // row, or one of a numbered set, which the sweep of the art folder leaves out. Every warmer of the process takes it.
+  static void foresee(const Sprite* sprite);
 
   // Between frames, for a picture of that many pixels. It finishes the picture or letter that it has begun, so it may
   // overrun. True while there is more to do.

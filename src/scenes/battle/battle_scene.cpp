@@ -13,6 +13,7 @@
 #include "battle/sprites/icons.h"
 #include "battle/units/unit_manager.h"
 #include "engine/frame_time.h"
+#include "engine/render/atlas_warmer.h"
 #include "foundation/ids.h"
 #include "scenes/battle/layers.h"
 #include "scenes/game_scene.h"
@@ -194,6 +195,8 @@ void buildArmy(GameObject& object, MainGame& game) {
   frames.hero2b = unitFrames("fairy2");
   frames.hero3 = unitFrames("demon");
   for (int id = 0; id < kSoldierKinds; ++id) frames.soldier[id] = unitFrames(fmt::format("{:02}", id));
+  for (const UnitFrames& unit : frames.soldier) AtlasWarmer::foresee(unit[HeroGraMane::kIconFrame]);
+  AtlasWarmer::foresee(frames.hero[HeroGraMane::kIconFrame]);
   game.heroGraMane = &frames;
 }
 
@@ -213,6 +216,9 @@ void buildListIcons(GameObject& object) {
   for (int id = 0; id < ItemID::kCount; ++id) icons.item.push_back(Sprite::get(fmt::format("items/{:02}", id)));
   icons.shop = Sprite::frames("shop");
   icons.shopScale.assign(icons.shop.size(), 1);
+  for (const auto* set : {&icons.skill, &icons.shop}) {
+    for (const Sprite* icon : *set) AtlasWarmer::foresee(icon);
+  }
 }
 
 void buildMainLoop(GameObject& object, const GameScene& scene) {
