@@ -54,5 +54,29 @@ TEST(Audio, AVoiceThatStartsInMidClipFadesIn) {
   EXPECT_THAT(output, testing::ElementsAre(0, 0, 100, 100, 200, 200, 300, 300));
 }
 
+// Music is decoded whole, megabytes a piece: what no voice plays any more is forgotten, and decoded again when wanted.
+TEST(Audio, APieceOfMusicThatNoVoicePlaysIsForgottenAndAShortSoundKept) {
+  const AudioClip music, shot;
+  Mixer mixer;
+  const int playing = mixer.start(&music, 0, true);
+  mixer.start(&shot, 0, false);
+  EXPECT_EQ(mixer.takeWantedClip(), &music);
+  EXPECT_EQ(mixer.takeWantedClip(), &shot);
+  mixer.supply(&music, std::vector<int16_t>(2 * 60 * Mixer::kSampleRate, 400));
+  mixer.supply(&shot, std::vector<int16_t>(2 * Mixer::kSampleRate / 2, 400));
+  EXPECT_EQ(mixer.dropUnheardClips(), 0);  // Both are still played.
+
+  mixer.stop(playing);
+  std::vector<int16_t> output(2 * Mixer::kSampleRate);  // Long enough for the shot to end too.
+  mixer.mix(output);
+  EXPECT_EQ(mixer.dropUnheardClips(), 2 * 60 * Mixer::kSampleRate * sizeof(int16_t));
+  EXPECT_EQ(mixer.dropUnheardClips(), 0);
+
+  mixer.start(&music, 0, true);
+  mixer.start(&shot, 0, false);
+  EXPECT_EQ(mixer.takeWantedClip(), &music);
+  EXPECT_EQ(mixer.takeWantedClip(), nullptr);
+}
+
 }  // namespace
 }  // namespace quarvel

@@ -34,6 +34,26 @@ const AudioClip* Mixer::takeWantedClip() {
   return nullptr;
 }
 
+// A long clip, such as a piece of music, takes megabytes decoded: once no voice plays it, it gives them back, and is
+// decoded again should it be played again.
+size_t Mixer::dropUnheardClips() {
+  std::vector<std::vector<int16_t>> unheard;  // Freed once the lock is let go, out of the device's way.
+  const std::scoped_lock guard(lock_);
+  size_t bytes = 0;
+  for (auto decoded = samples_.begin(); decoded != samples_.end();) {
+    const bool heard =
+        std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) { return voice.clip == decoded->first; });
+    if (heard || decoded->second.size() <= kLongestKeptSamples) {
+      ++decoded;
+      continue;
+    }
+    bytes += decoded->second.size() * sizeof(int16_t);
+    unheard.push_back(std::move(decoded->second));
+    decoded = samples_.erase(decoded);
+  }
+  return bytes;
+}
+
 void Mixer::supply(const AudioClip* clip, std::vector<int16_t> samples) {
   const std::scoped_lock guard(lock_);
   samples_[clip] = std::move(samples);

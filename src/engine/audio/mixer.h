@@ -28,6 +28,8 @@ class Mixer {
   // A clip that a voice wants and that has not been handed out for decoding yet, or null.
   const AudioClip* takeWantedClip();
   void supply(const AudioClip* clip, std::vector<int16_t> samples);
+  // Forgets the samples of the long clips that no voice plays, and gives how many bytes they took.
+  size_t dropUnheardClips();
 
   void mix(std::span<int16_t> output);
 
@@ -42,6 +44,9 @@ class Mixer {
     float heardVolume = -1;  // At the end of the last buffer; negative before the first.
     bool stopped = false;
   };
+
+  // Ten seconds of stereo: more than any sound effect.
+  static constexpr size_t kLongestKeptSamples = size_t{10} * kSampleRate * 2;
 
   void addVoice(Voice& voice);
 

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/log.h"
 #include "engine/sdl/handles.h"
@@ -36,6 +37,8 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::decodeWantedClips() {
   if (!open_) return;
+  // The samples were decoded, and so are held, in a decoding thread's arena, which keeps what is freed in its midst.
+  if (mixer_.dropUnheardClips() > 0) malloc_trim(0);
   while (const AudioClip* clip = mixer_.takeWantedClip()) {
     decoding_.push_back(std::async(std::launch::async, decode, clip, &mixer_));
   }
