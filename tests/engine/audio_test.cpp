@@ -46,7 +46,7 @@ TEST(Audio, TheMixerSumsResamplesLoopsAndClamps) {
 TEST(Audio, AVoiceThatStartsInMidClipFadesIn) {
   const AudioClip steady;
   Mixer mixer;
-  mixer.supply(&steady, std::vector<int16_t>(2 * Mixer::kSampleRate, 400));
+  mixer.supply(&steady, std::vector<int16_t>(size_t{2} * Mixer::kSampleRate, 400));
   mixer.tune(mixer.start(&steady, 0.5, false), 1, 1);
 
   std::vector<int16_t> output(8);
@@ -57,19 +57,20 @@ TEST(Audio, AVoiceThatStartsInMidClipFadesIn) {
 // Music is decoded whole, megabytes a piece: what no voice plays any more is forgotten, and decoded again when wanted.
 TEST(Audio, APieceOfMusicThatNoVoicePlaysIsForgottenAndAShortSoundKept) {
   const AudioClip music, shot;
+  constexpr size_t kSecond = size_t{2} * Mixer::kSampleRate;  // Of samples, left and right.
   Mixer mixer;
   const int playing = mixer.start(&music, 0, true);
   mixer.start(&shot, 0, false);
   EXPECT_EQ(mixer.takeWantedClip(), &music);
   EXPECT_EQ(mixer.takeWantedClip(), &shot);
-  mixer.supply(&music, std::vector<int16_t>(2 * 60 * Mixer::kSampleRate, 400));
-  mixer.supply(&shot, std::vector<int16_t>(2 * Mixer::kSampleRate / 2, 400));
+  mixer.supply(&music, std::vector<int16_t>(60 * kSecond, 400));
+  mixer.supply(&shot, std::vector<int16_t>(kSecond / 2, 400));
   EXPECT_EQ(mixer.dropUnheardClips(), 0);  // Both are still played.
 
   mixer.stop(playing);
-  std::vector<int16_t> output(2 * Mixer::kSampleRate);  // Long enough for the shot to end too.
+  std::vector<int16_t> output(kSecond);  // Long enough for the shot to end too.
   mixer.mix(output);
-  EXPECT_EQ(mixer.dropUnheardClips(), 2 * 60 * Mixer::kSampleRate * sizeof(int16_t));
+  EXPECT_EQ(mixer.dropUnheardClips(), 60 * kSecond * sizeof(int16_t));
   EXPECT_EQ(mixer.dropUnheardClips(), 0);
 
   mixer.start(&music, 0, true);

@@ -232,7 +232,7 @@ class KeptPictureTest : public GameTest {
       const Bitmap next = pictures.takePicture();
       double damagedPixels = 0;
       for (const Rect& rect : pictures.damaged) damagedPixels += rect.width() * rect.height();
-      partlyDamaged += damagedPixels > 0 && damagedPixels < Screen::kDeviceWidth * Screen::kDeviceHeight / 2;
+      partlyDamaged += damagedPixels > 0 && damagedPixels < Screen::kDeviceWidth * Screen::kDeviceHeight / 2.0;
       for (int y = 0; y < next.height; ++y) {
         for (int x = 0; x < next.width; ++x) {
           // Where the driver's filtering leaves an opaque cover a hair short of opaque, a level of rounding.
