@@ -156,13 +156,12 @@ const Atlas::Glyph& Atlas::glyph(const GlyphKey& key) {
 
 Atlas::Region Atlas::pack(const Bitmap& bitmap) {
   const Bitmap framed = padded(bitmap);
-  Shelf& shelf = shelfFor(framed.width, framed.height);
-  backend_.upload(shelf.page, shelf.used, shelf.y, framed);
-  const Vec2 corner(shelf.used + 1, shelf.y + 1);
-  shelf.used += framed.width;
+  const Place place = placeFor(framed.width, framed.height);
+  backend_.upload(place.page, place.x, place.y, framed);
+  const Vec2 corner(place.x + 1, place.y + 1);
   Rect opaque = opaqueRect(bitmap);
   if (!opaque.empty()) opaque = {(corner + opaque.min) / Vec2(kPageSize), (corner + opaque.max) / Vec2(kPageSize)};
-  return {shelf.page,
+  return {place.page,
           {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)},
           opaque,
           cellsOf(bitmap)};
@@ -170,13 +169,12 @@ Atlas::Region Atlas::pack(const Bitmap& bitmap) {
 
 // Each picture goes where its lower edge stays highest, and then furthest left, on the first page with room: short
 // pictures fill in beside tall ones, where rows of one height would leave the rest of a tall row empty.
-Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+Atlas::Place Atlas::placeFor(int width, int height) {
   for (size_t page = 0;; ++page) {
     if (page == skylines_.size()) skylines_.push_back({{0, 0, kPageSize}});
     if (const std::optional<Spot> spot = lowestSpot(skylines_[page], width, height)) {
       raise(skylines_[page], *spot, width, height);
-      spot_ = {static_cast<int>(page), spot->y, height, spot->x};
-      return spot_;
+      return {static_cast<int>(page), spot->x, spot->y};
     }
   }
 }

@@ -54,9 +54,9 @@ class Atlas {
   int clears() const { return clears_; }
 
  private:
-  // Where a picture goes: `used` from the page's left and `y` from its top. `pack` moves `used` past it.
-  struct Shelf {
-    int page, y, height, used;
+  // Where a picture goes: its top left corner on a page, from the page's top left.
+  struct Place {
+    int page, x, y;
   };
   // A stretch of a page's width and how far down it is taken, from the top.
   struct Ledge {
@@ -71,13 +71,12 @@ class Atlas {
   };
 
   Region pack(const Bitmap& bitmap);
-  Shelf& shelfFor(int width, int height);
+  Place placeFor(int width, int height);
   static std::optional<Spot> lowestSpot(const Skyline& skyline, int width, int height);
   static void raise(Skyline& skyline, const Spot& spot, int width, int height);
 
   RenderBackend& backend_;
   std::vector<Skyline> skylines_;  // One to a page.
-  Shelf spot_{};
   std::optional<Region> white_;
   std::vector<std::optional<Region>> sprites_;  // Two to a sprite: in colour and in grey.
   std::unordered_map<uint64_t, Glyph> glyphs_;
