@@ -23,6 +23,8 @@ constexpr int kIconSize = 128;
 constexpr int kPausedPollMilliseconds = 250;  // A signal does not end SDL's wait for events.
 // A gap this long between two frames means that the machine slept, which the game treats as time away.
 constexpr double kSleptSeconds = 60;
+// With --verbose, how long after a press the longest gap between frames is looked for: what the press opened.
+constexpr int kWatchedFramesAfterPress = 60;
 
 // Unlike the steady clock, this one runs on while the machine sleeps.
 double realNow() {
@@ -68,6 +70,9 @@ struct Window::Internals {
   void handleButton(const SDL_MouseButtonEvent& event);
   void handleWindow(const SDL_WindowEvent& event);
   void setPaused(bool paused);
+  // With --verbose: the first frame, and the longest gap between frames in the second after a press. The frame began
+  // at `start` and began to draw at `drawing`, on the clock of `realNow`.
+  void noteShown(double start, double drawing);
   static void followApplication();
 
   Video video;
@@ -75,6 +80,11 @@ struct Window::Internals {
   SdlBackend backend;
   AudioDevice audio;
   double lastFrame = realNow();
+  double lastShown = 0;
+  int watchedFrames = 0;  // Left to watch after a press.
+  // Of the frames watched: the longest gap since the frame before, and what the frame that ended it spent updating
+  // the game and drawing, in seconds.
+  double longestGap = 0, itsUpdate = 0, itsDrawing = 0;
 };
 
 void Window::Internals::handle(const SDL_Event& event) {
@@ -112,7 +122,10 @@ void Window::Internals::handleButton(const SDL_MouseButtonEvent& event) {
   const Vec2 point = backend.toDevice(event.x, event.y);
   if (event.state == SDL_RELEASED) return Input::post({InputEvent::Kind::Release, point});
   // The bars around the picture are not the screen: a press there could reach what is parked out of sight.
-  if (Rect{Vec2(0), Screen::deviceSize()}.contains(point)) Input::post({InputEvent::Kind::Press, point});
+  if (!Rect{Vec2(0), Screen::deviceSize()}.contains(point)) return;
+  Input::post({InputEvent::Kind::Press, point});
+  watchedFrames = kWatchedFramesAfterPress;
+  longestGap = 0;
 }
 
 void Window::Internals::handleWindow(const SDL_WindowEvent& event) {
@@ -142,6 +155,25 @@ void Window::Internals::setPaused(bool paused) {
   if (!paused) audio.setPaused(false);
   Application::setPaused(paused);
   if (paused) audio.setPaused(true);
+}
+
+void Window::Internals::noteShown(double start, double drawing) {
+  const double now = realNow();
+  if (Time::frameCount() == 1) logInfo("the first frame is shown");
+  if (watchedFrames > 0) {
+    if (now - lastShown > longestGap) {
+      longestGap = now - lastShown;
+      itsUpdate = drawing - start;
+      itsDrawing = now - drawing;
+    }
+    if (--watchedFrames == 0) {
+      logInfo(
+          fmt::format("the longest gap between frames after a press: {:.1f} ms (its frame updated for {:.1f} ms "
+                      "and drew for {:.1f})",
+                      longestGap * 1000, itsUpdate * 1000, itsDrawing * 1000));
+    }
+  }
+  lastShown = now;
 }
 
 void Window::Internals::followApplication() {
@@ -183,8 +215,9 @@ void Window::run(const std::function<void()>& beforeFrame) {
     Application::frame(now - std::exchange(own.lastFrame, now));
     Internals::followApplication();
     own.audio.decodeWantedClips();
+    const double drawing = realNow();
     own.backend.present();
-    if (Time::frameCount() == 1) logInfo("the first frame is shown");
+    own.noteShown(now, drawing);
     own.backend.warmAtlas();
 
     due = std::max(due + Application::kFrameSeconds, realNow());
