@@ -13,6 +13,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/audio_device.h"
 #include "engine/sdl/media.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/ui/text_input.h"
 
@@ -20,7 +21,7 @@ namespace quarvel {
 namespace {
 
 constexpr int kIconSize = 128;
-constexpr int kPausedPollMilliseconds = 250;  // A signal does not end SDL's wait for events.
+constexpr std::chrono::milliseconds kFailedWaitPause{250};
 // A gap this long between two frames means that the machine slept, which the game treats as time away.
 constexpr double kSleptSeconds = 60;
 // With --verbose, how long after a press the longest gap between frames is looked for: what the press opened.
@@ -64,7 +65,7 @@ SdlBackend* capturedBackend = nullptr;
 }  // namespace
 
 struct Window::Internals {
-  explicit Internals(const std::string& title) : window(openWindow(title)), backend(window.get()) {}
+  explicit Internals(const std::string& title) : window(openWindow(title)), backend(window.get()) { signals.listen(); }
 
   void handle(const SDL_Event& event);
   void handleButton(const SDL_MouseButtonEvent& event);
@@ -75,6 +76,7 @@ struct Window::Internals {
   void noteShown(double start, double drawing);
   static void followApplication();
 
+  QuitSignals signals;  // First, so that every thread of SDL and of the drivers leaves the signals to it.
   Video video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   SdlBackend backend;
@@ -200,7 +202,11 @@ void Window::run(const std::function<void()>& beforeFrame) {
   while (!Application::isQuitRequested()) {
     SDL_Event event;
     if (Application::isPaused()) {
-      if (SDL_WaitEventTimeout(&event, kPausedPollMilliseconds)) own.handle(event);
+      if (SDL_WaitEvent(&event)) {
+        own.handle(event);
+      } else {
+        std::this_thread::sleep_for(kFailedWaitPause);  // SDL failed to wait: this keeps the loop from spinning.
+      }
       continue;
     }
     while (SDL_PollEvent(&event)) own.handle(event);
