@@ -35,6 +35,8 @@ LOCALES = {"en": "en_GB.UTF-8", "ja": "ja_JP.UTF-8"}
 # How long the game is given for what is timed: its warming, and a window's opening with its animation.
 WARMING_SECONDS = 60
 OPENING_SECONDS = 3
+# A tap on the top bar, which opens nothing: the gaps that the machine makes by itself.
+QUIET_POINT = (295, 105)
 
 
 @contextlib.contextmanager
@@ -66,10 +68,10 @@ def scheduled(task: Path) -> tuple[float, float, int]:
 def launch(build: Path):
     """The first launch makes the save and warms the file cache, and is left out."""
     samples = {FIRST_FRAME: [], TITLE_READY: []}
-    with tempfile.TemporaryDirectory() as home:
+    with tempfile.TemporaryDirectory() as home, virtual_display() as display:
         for _ in range(1 + LAUNCHES):
             start = time.monotonic()
-            with running_game(build, home) as game:
+            with running_game(build, home, display) as game:
                 for line, found in samples.items():
                     wait_for_line(game, line)
                     found.append((time.monotonic() - start, *scheduled(Path(f"/proc/{game.pid}"))[:2]))
@@ -187,21 +189,23 @@ class Log:
 
 def openings(build: Path, rounds: int, language: str):
     """The longest gap between frames after a tap that opens a list, in the real window on a floor-300 save, once the
-    atlas is warm: the first opening, and the next but one after closing it."""
+    atlas is warm: the first opening, the next but one after closing it, and, for comparison, a tap that opens nothing
+    just before."""
     results = {name: [] for name in OPENED_LISTS}
     with virtual_display() as display:
         for _ in range(rounds):
             for name, tab in OPENED_LISTS.items():
                 results[name].append(measure_opening(build, display, language, tab))
     for name, found in results.items():
-        first, again = zip(*found)
+        first, again, quiet = zip(*found)
         gap, update, drawing = (statistics.median(figures) for figures in zip(*first))
         print(f"{name} in {language}: the first opening {gap:.1f} ms ({min(first)[0]:.1f} to {max(first)[0]:.1f}), "
               f"its slowest frame updating for {update:.1f} ms and drawing for {drawing:.1f}; "
-              f"again {statistics.median(figures[0] for figures in again):.1f} ms")
+              f"again {statistics.median(figures[0] for figures in again):.1f} ms; "
+              f"a tap that opens nothing {statistics.median(figures[0] for figures in quiet):.1f} ms")
 
 
-def measure_opening(build: Path, display: str, language: str, tab: str) -> tuple[tuple[float, ...], tuple[float, ...]]:
+def measure_opening(build: Path, display: str, language: str, tab: str) -> tuple[tuple[float, ...], ...]:
     with tempfile.TemporaryDirectory() as home:
         buttons = make_save(build, home, 300, language)
         with running_game(build, home, display, language) as game:
@@ -231,11 +235,12 @@ def measure_opening(build: Path, display: str, language: str, tab: str) -> tuple
             # The battle may warm what the title did not hold.
             log.await_line(WARM, SETTLING_SECONDS)
             time.sleep(SETTLING_SECONDS)
+            quiet = tap(*QUIET_POINT)
             x, y, width, height = buttons[tab]
             first = tap(x + width / 2, y + height / 2)
             tap(x + width / 2, y + height / 2)
             again = tap(x + width / 2, y + height / 2)
-    return first, again
+    return first, again, quiet
 
 
 def minimised(build: Path):
@@ -248,11 +253,13 @@ def minimised(build: Path):
         running, _, turns = ((after - earlier) / RESTING_SECONDS for after, earlier in zip(totals(), before))
         print(f"{name}: {running:.3%} of a processor, {turns:.1f} wake-ups a second")
 
-    with tempfile.TemporaryDirectory() as home, running_game(build, home) as game:
+    with (tempfile.TemporaryDirectory() as home, virtual_display() as display,
+          running_game(build, home, display) as game):
         wait_for_line(game, TITLE_READY)
         report("shown")
         # With no window manager, this is what minimising comes to.
-        subprocess.run(["xdotool", "search", "--name", "^Quarvel$", "windowunmap", "--sync"], check=True)
+        subprocess.run(["xdotool", "search", "--name", "^Quarvel$", "windowunmap", "--sync"],
+                       env={**os.environ, "DISPLAY": display}, check=True)
         time.sleep(2)
         report("minimised")
 
