@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -23,7 +22,7 @@ class QuitSignals {
  private:
   sigset_t signals_{};
   sigset_t before_{};  // The mask of the thread that made it.
-  std::atomic<bool> ending_ = false;
+  int ending_ = -1;    // An event that stops the listener.
   std::thread listener_;
 };
 
