@@ -44,9 +44,7 @@ void openClosingMessage() {
 void TopFloorLogo::OnMyTopFloor() {
   if (isOnMyTopFloor || !hasReachedTop()) return;
   isOnMyTopFloor = true;
-  const bool known = L::gcountryNum >= 0 && L::gcountryNum < kLanguageCount;
-  const Sprite* words = known ? languageSP[L::gcountryNum] : nullptr;
-  sr->setSprite(words ? words : engSP);
+  if (!L::IsContry(kJapanese)) sr->setSprite(engSP);
   object().setPosition({object().position().x, kFloorHeight * (EnemyFloorManager::ZissouFloorIndex + 2) - 20});
   sr->setEnabled(true);
   sr->color = Color::grey(1, 0);
