@@ -16,6 +16,10 @@ constexpr float kTabWidth = 2;
 
 constexpr float kSlack = 0.5f;  // Canvas units by which a text may exceed its box and still count as fitting.
 constexpr float kShrinkStep = 0.95f;
+// A Japanese line ends inside a word of kanji only when ending it before the word would leave it shorter than this
+// share of the box.
+constexpr float kFullEnough = 2.0f / 3;
+constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
 
 constexpr std::u32string_view kNeverFirst =
@@ -34,6 +38,22 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   if (isSpace(after) || kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
   return isSpace(before) || isIdeographic(before) || isIdeographic(after);
+}
+
+bool isKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9D); }
+
+bool isHan(char32_t c) {
+  return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'々';
+}
+
+enum class Chance : uint8_t { None, Poor, Good };
+
+// A word of katakana stays whole. Japanese also keeps a word of kanji together where the line can end elsewhere;
+// Chinese, written in nothing else, breaks between any two of its characters.
+Chance breakChance(char32_t before, char32_t after) {
+  if (!mayBreakBetween(before, after) || (isKatakana(before) && isKatakana(after))) return Chance::None;
+  if (isHan(before) && isHan(after) && Fonts::script() == Script::Japanese) return Chance::Poor;
+  return Chance::Good;
 }
 
 bool isInvisible(const StyledCharacter& c) {
@@ -87,28 +107,69 @@ class Typesetter {
     return line;
   }
 
-  size_t endOfLine(size_t begin) {
-    size_t lastChance = begin;
+  size_t endOfLine(size_t begin, float width) {
+    size_t good = begin;
+    size_t poor = begin;
+    float widthBeforeGood = 0;
     float pen = 0;
     for (size_t i = begin; i < characters_.size(); ++i) {
       const char32_t c = characters_[i].character;
       if (c == '\n') return i + 1;
       if (!style_.wrap) continue;
-      if (i > begin && mayBreakBetween(characters_[i - 1].character, c)) lastChance = i;
+      if (i > begin) {
+        const Chance chance = breakChance(characters_[i - 1].character, c);
+        if (chance == Chance::Good) {
+          good = i;
+          widthBeforeGood = pen;
+        } else if (chance == Chance::Poor) {
+          poor = i;
+        }
+      }
       pen += advance(characters_[i], pen);
-      if (pen <= box_.x + kSlack || i == begin || isSpace(c)) continue;
-      if (lastChance > begin) return lastChance;
+      if (pen <= width + kSlack || i == begin || isSpace(c)) continue;
+      if (good > begin && (poor < good || widthBeforeGood >= kFullEnough * width)) return good;
+      if (poor > begin) return poor;
       splitWord_ = true;
       return i;
     }
     return characters_.size();
   }
 
+  // The lines from `begin` to the end of its paragraph, each at most `width` wide.
+  void breakParagraph(size_t begin, float width) {
+    for (;;) {
+      const size_t end = endOfLine(begin, width);
+      lines_.push_back(measure(begin, end));
+      if (end >= characters_.size() || characters_[end - 1].character == '\n') return;
+      begin = end;
+    }
+  }
+
+  // The narrowest width that breaks the paragraph into as many lines, without splitting a word, is found by halving.
+  void balance(size_t firstLine, size_t begin) {
+    const size_t count = lines_.size() - firstLine;
+    const bool split = splitWord_;
+    float narrow = 0;
+    float wide = box_.x;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+      const float width = (narrow + wide) / 2;
+      lines_.resize(firstLine);
+      splitWord_ = false;
+      breakParagraph(begin, width);
+      (lines_.size() - firstLine == count && !splitWord_ ? wide : narrow) = width;
+    }
+    lines_.resize(firstLine);
+    splitWord_ = split;
+    breakParagraph(begin, wide);
+  }
+
   void breakLines() {
     lines_.clear();
     splitWord_ = false;
     for (size_t begin = 0; begin < characters_.size(); begin = lines_.back().end) {
-      lines_.push_back(measure(begin, endOfLine(begin)));
+      const size_t firstLine = lines_.size();
+      breakParagraph(begin, box_.x);
+      if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) balance(firstLine, begin);
     }
   }
 

@@ -19,6 +19,8 @@ struct TextStyle {
   bool bold = false;
   // At spaces, and between Japanese or Chinese characters where the punctuation allows.
   bool wrap = true;
+  // Each wrapped paragraph keeps its number of lines but evens them out, so that no word is left alone on the last.
+  bool balance = false;
   // Cuts what does not fit and ends it with "…". Without it, the text spills over.
   bool ellipsis = false;
   // Added between lines, in hundredths of the font size; may be negative.
