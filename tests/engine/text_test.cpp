@@ -60,6 +60,9 @@ TEST(Text, BalancedParagraphsKeepTheirLinesButEvenThemOut) {
       {"aaa bbb ccc d\nx", "aaa bbb |ccc d|x"},
       {"aaa bbb", "aaa bbb"},
       {"あいうえおかきくけこさし", "あいうえおか|きくけこさし"},
+      // Japanese evens out its lines only as far as they still end between phrases.
+      {"あいうえおかきく漢字のかな", "あいうえおかきく|漢字のかな"},
+      {"あいうえおかき漢字のかなかな", "あいうえおかき|漢字のかなかな"},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(linesOf(layOut(text, {.balance = true}, {110, 100})), lines) << text;

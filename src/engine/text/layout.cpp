@@ -16,8 +16,8 @@ constexpr float kTabWidth = 2;
 
 constexpr float kSlack = 0.5f;  // Canvas units by which a text may exceed its box and still count as fitting.
 constexpr float kShrinkStep = 0.95f;
-// A Japanese line ends inside a word of kanji only when ending it before the word would leave it shorter than this
-// share of the box.
+// A Japanese line ends inside a phrase only when ending it before the phrase would leave it shorter than this share of
+// the box.
 constexpr float kFullEnough = 2.0f / 3;
 constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
@@ -40,20 +40,36 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   return isSpace(before) || isIdeographic(before) || isIdeographic(after);
 }
 
-bool isKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9D); }
+constexpr std::u32string_view kEndsPhrase = U"、。，．・：；？！…）」』】〕〉》］｝”’";
 
-bool isHan(char32_t c) {
-  return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'々';
+// What a Japanese character belongs to: a word of kanji or of katakana, the hiragana endings and particles that follow
+// a word, or anything else (Latin, digits, signs).
+enum class Kind : uint8_t { Hiragana, Katakana, Kanji, Other };
+
+Kind kindOf(char32_t c) {
+  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
+  if ((c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9D)) return Kind::Katakana;
+  if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'々') return Kind::Kanji;
+  return Kind::Other;
 }
 
-enum class Chance : uint8_t { None, Poor, Good };
+enum class Chance : uint8_t { None, Poor, Fair, Good };
 
-// A word of katakana stays whole. Japanese also keeps a word of kanji together where the line can end elsewhere;
-// Chinese, written in nothing else, breaks between any two of its characters.
+// A word of katakana stays whole. A Japanese line ends best where a phrase does: after punctuation, after the kana
+// that end a word, or between words of kanji and of katakana. It may end among kana, or between a number and its
+// counter, as well; inside a word of kanji only where the line would otherwise end far short. Chinese, written in
+// nothing else, breaks between any two of its characters.
 Chance breakChance(char32_t before, char32_t after) {
-  if (!mayBreakBetween(before, after) || (isKatakana(before) && isKatakana(after))) return Chance::None;
-  if (isHan(before) && isHan(after) && Fonts::script() == Script::Japanese) return Chance::Poor;
-  return Chance::Good;
+  const Kind first = kindOf(before);
+  const Kind second = kindOf(after);
+  if (!mayBreakBetween(before, after) || (first == Kind::Katakana && second == Kind::Katakana)) return Chance::None;
+  if (Fonts::script() != Script::Japanese || isSpace(before)) return Chance::Good;
+  if (kEndsPhrase.find(before) != std::u32string_view::npos) return Chance::Good;
+  if (first == Kind::Kanji && second == Kind::Kanji) return Chance::Poor;
+  const bool wordAfterKana = first == Kind::Hiragana && second != Kind::Hiragana;
+  const bool newScript =
+      (first == Kind::Kanji || first == Kind::Katakana) && second != Kind::Hiragana && second != first;
+  return wordAfterKana || newScript ? Chance::Good : Chance::Fair;
 }
 
 bool isInvisible(const StyledCharacter& c) {
@@ -110,6 +126,7 @@ class Typesetter {
   size_t endOfLine(size_t begin, float width) {
     size_t good = begin;
     size_t poor = begin;
+    bool goodInPhrase = false;  // the latest good chance is only a fair one
     float widthBeforeGood = 0;
     float pen = 0;
     for (size_t i = begin; i < characters_.size(); ++i) {
@@ -118,17 +135,24 @@ class Typesetter {
       if (!style_.wrap) continue;
       if (i > begin) {
         const Chance chance = breakChance(characters_[i - 1].character, c);
-        if (chance == Chance::Good) {
+        if (chance == Chance::Good || (chance == Chance::Fair && !phrases_)) {
           good = i;
+          goodInPhrase = chance == Chance::Fair;
           widthBeforeGood = pen;
-        } else if (chance == Chance::Poor) {
+        } else if (chance != Chance::None) {
           poor = i;
         }
       }
       pen += advance(characters_[i], pen);
       if (pen <= width + kSlack || i == begin || isSpace(c)) continue;
-      if (good > begin && (poor < good || widthBeforeGood >= kFullEnough * width)) return good;
-      if (poor > begin) return poor;
+      if (good > begin && (poor < good || widthBeforeGood >= kFullEnough * width)) {
+        endedInPhrase_ |= goodInPhrase;
+        return good;
+      }
+      if (poor > begin) {
+        endedInPhrase_ = true;
+        return poor;
+      }
       splitWord_ = true;
       return i;
     }
@@ -145,22 +169,33 @@ class Typesetter {
     }
   }
 
-  // The narrowest width that breaks the paragraph into as many lines, without splitting a word, is found by halving.
+  // Breaks the paragraph at `width`; true when that takes `count` lines, splits no word, and ends a line inside a
+  // phrase only if `inPhrase`.
+  bool breaksAs(size_t firstLine, size_t begin, float width, size_t count, bool inPhrase) {
+    lines_.resize(firstLine);
+    splitWord_ = endedInPhrase_ = false;
+    breakParagraph(begin, width);
+    return lines_.size() - firstLine == count && !splitWord_ && (inPhrase || !endedInPhrase_);
+  }
+
+  // The narrowest width that breaks the paragraph into as many lines is found by halving. Japanese keeps to the ends
+  // of phrases where that costs no line, and then ends no more lines inside one than the full width did.
   void balance(size_t firstLine, size_t begin) {
     const size_t count = lines_.size() - firstLine;
     const bool split = splitWord_;
+    phrases_ = true;
+    phrases_ = breaksAs(firstLine, begin, box_.x, count, true);
+    breaksAs(firstLine, begin, box_.x, count, true);
+    const bool inPhrase = endedInPhrase_;
     float narrow = 0;
     float wide = box_.x;
     for (int step = 0; step < kBalanceSteps; ++step) {
       const float width = (narrow + wide) / 2;
-      lines_.resize(firstLine);
-      splitWord_ = false;
-      breakParagraph(begin, width);
-      (lines_.size() - firstLine == count && !splitWord_ ? wide : narrow) = width;
+      (breaksAs(firstLine, begin, width, count, inPhrase) ? wide : narrow) = width;
     }
-    lines_.resize(firstLine);
+    breaksAs(firstLine, begin, wide, count, true);
     splitWord_ = split;
-    breakParagraph(begin, wide);
+    phrases_ = false;
   }
 
   void breakLines() {
@@ -168,6 +203,7 @@ class Typesetter {
     splitWord_ = false;
     for (size_t begin = 0; begin < characters_.size(); begin = lines_.back().end) {
       const size_t firstLine = lines_.size();
+      endedInPhrase_ = false;
       breakParagraph(begin, box_.x);
       if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) balance(firstLine, begin);
     }
@@ -235,6 +271,8 @@ class Typesetter {
   std::vector<StyledCharacter> characters_;
   std::vector<Line> lines_;
   bool splitWord_ = false;
+  bool endedInPhrase_ = false;  // a line of the paragraph ends inside a Japanese phrase
+  bool phrases_ = false;        // a line ends among kana only where it would otherwise end far short
 };
 
 }  // namespace

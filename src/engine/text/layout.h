@@ -18,7 +18,7 @@ struct TextStyle {
   VAlign verticalAlign = VAlign::Middle;
   bool bold = false;
   // At spaces, and between Japanese or Chinese characters where the punctuation allows; a Japanese word of katakana
-  // stays whole, and one of kanji too unless the line would end far short.
+  // stays whole, and Japanese lines end between phrases unless the line would end far short.
   bool wrap = true;
   // Each wrapped paragraph keeps its number of lines but evens them out, so that no word is left alone on the last.
   bool balance = false;
