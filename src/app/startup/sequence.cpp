@@ -37,6 +37,7 @@
 #include "screens/overlays/loading_screen.h"
 #include "screens/timed_battle/result_window.h"
 #include "screens/videos/cloud_chest_window.h"
+#include "skills/effects/bursts.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {
@@ -182,6 +183,7 @@ void StaticSceneInitMana::checkTables() {
   TimeRankingHousyuMana().GetHousyuList(0);
   ChestGates::plainGates();
   ItemGaibuPowerUPMana_Tool::itemUpDataList();
+  FloorBurst::checkStyles();
 }
 
 void StaticSceneInitMana::showTitle() {
