@@ -223,6 +223,24 @@ fs::path moveAside(const fs::path& file, const fs::path& folder) {
   return target;
 }
 
+void appendToFile(const fs::path& file, std::string_view text) {
+  const Descriptor out(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+  if (!out.isOpen()) fail(errno, file);
+  struct stat found {};
+  if (::fstat(out.number(), &found) != 0) fail(errno, file);
+  if (!S_ISREG(found.st_mode)) fail(EINVAL, file);
+  writeAll(out.number(), file, asBytes(text));
+}
+
+void refuseOddFile(const fs::path& file) {
+  struct stat found {};
+  if (::stat(file.c_str(), &found) != 0) {
+    if (errno == ENOENT) return;
+    fail(errno, file);
+  }
+  if (!S_ISREG(found.st_mode)) fail(EINVAL, file);
+}
+
 bool removeFile(const fs::path& file) {
   if (!fileExists(file)) return true;
   return allowed(FileOperation::Remove, file) && ::unlink(file.c_str()) == 0;

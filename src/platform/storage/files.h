@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/data/bytes.h"
@@ -46,6 +47,14 @@ void replaceFile(const std::filesystem::path& file, ByteView content);
 // Moves `file` into `folder`, under a name that is not in use there, and returns its new path. Across file systems
 // it copies, syncs and removes the original. Throws std::system_error.
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+// Adds `text` to the end of the file, making it when it is missing. Something that is no regular file under that name
+// is refused, never waited on: a pipe would block until someone reads it. Throws std::system_error.
+void appendToFile(const std::filesystem::path& file, std::string_view text);
+
+// Throws std::system_error when something other than a regular file has this name, for callers whose library opens
+// the file itself. A missing file is no error.
+void refuseOddFile(const std::filesystem::path& file);
 
 // False when the file is still there. A missing file is no error.
 [[nodiscard]] bool removeFile(const std::filesystem::path& file);
