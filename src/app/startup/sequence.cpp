@@ -139,6 +139,7 @@ bool StaticSceneInitMana::savesAreReadable() {
     return false;
   }
   if (!filesSetAside().empty()) ErrorInfoPop::SavesSetAside(filesSetAside().back().parent_path());
+  if (!backupsUnread().empty()) ErrorInfoPop::UnreadableBackup(backupsUnread().back());
   return true;
 }
 
