@@ -162,6 +162,22 @@ TEST_F(DurabilityTest, AnUnreadableBackupBesideAGoodMainFileIsLeftAsItIsAndNamed
   EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 40);
 }
 
+TEST_F(DurabilityTest, AFailedBackupIsAWarningAndStopsNoSave) {
+  saveMainAndBackup();
+  EXPECT_EQ(inEarlierRun([] {
+              loadSave();
+              platform::setFileHook([](FileOperation, const fs::path&) { return false; });
+              testing::internal::CaptureStderr();
+              saveCrystals(30, DataSaveType::Backup);
+              EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("warning: No backup was written"));
+              platform::setFileHook({});
+              EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+              saveCrystals(40);
+            }),
+            0);
+  EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 40);
+}
+
 TEST_F(DurabilityTest, AStaleTemporaryFileOrFolderDoesNotBlockSaves) {
   fs::create_directories(platform::dataFolder() / "v9387.tmp/inside");
   platform::replaceFile(platform::dataFolder() / "v9987.tmp", asBytes("half a save"));
