@@ -47,7 +47,7 @@ void installWithTable(const fs::path& folder, const fs::path& table, const std::
   std::error_code notHere;
   fs::create_hard_link(drive, folder / "quarvel-drive", notHere);
   if (notHere) fs::copy_file(drive, folder / "quarvel-drive");
-  const fs::path assets = platform::assetsFolder();
+  const fs::path& assets = platform::assetsFolder();
   const fs::path tables = table.parent_path();
   for (const auto& entry : fs::directory_iterator(assets)) {
     if (entry.path().filename() != tables)

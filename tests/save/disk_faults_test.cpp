@@ -131,7 +131,8 @@ TEST(UnreadableBackup, BesideAGoodSaveIsToldOfAndLeftAlone) {
   fs::remove(backup);
   ASSERT_EQ(::mkfifo(backup.c_str(), 0600), 0);
 
-  const Played played = play(home, "wait-for 30 scene == title\nstate\npress storage.close\nstart\nautoplay 20\nstate\nquit\n");
+  const Played played =
+      play(home, "wait-for 30 scene == title\nstate\npress storage.close\nstart\nautoplay 20\nstate\nquit\n");
   ASSERT_EQ(played.status, 0) << played.errors;
   EXPECT_THAT(played.states.at(0).at("storage_message").get<std::string>(),
               testing::AllOf(testing::HasSubstr("backup copy of the saved game could not be read"),
