@@ -1,5 +1,7 @@
 """Rounded letters as centre lines, to be drawn with `tube`. Latin ones fill 6 x 10; kanji reach from -1.5 to 7.5."""
 
+import re
+
 GLYPHS = {
     "0": "M3 0Q6 0 6 5Q6 10 3 10Q0 10 0 5Q0 0 3 0Z",
     "1": "M1.4 1.8L3.8 0V10",
@@ -67,3 +69,21 @@ GLYPHS = {
     "고": "M-0.2 0.4H5.6Q5.6 3.4 5.1 5.2M2.8 5.8V8.7M-1.2 8.9H7.2",
     "층": "M3-1.2V-0.1M0.2 0.3H5.8M3 0.6Q2.4 2-0.4 3.1M3 0.6Q3.6 2 6.4 3.1M-1.3 4.7H7.3M3 6.2Q5.8 6.2 5.8 8.3Q5.8 10.4 3 10.4Q0.2 10.4 0.2 8.3Q0.2 6.2 3 6.2Z",
 }
+
+
+def stretched(d, sx, sy=1, about=(3, 5)):
+    """A centre line with its points moved away from `about` by (sx, sy), so that the stroke drawn along it keeps
+    its width: a wider or narrower letter of the same weight. Takes the absolute commands that GLYPHS use."""
+    tokens = re.findall(r"[MLHVQCZ]|-?\d*\.?\d+", d)
+    out, command, axis = [], None, 0
+    for token in tokens:
+        if token.isalpha():
+            command, axis = token, 1 if token == "V" else 0
+            out.append(token)
+            continue
+        value = float(token)
+        factor, centre = (sx, about[0]) if axis == 0 else (sy, about[1])
+        out.append(f"{centre + (value - centre) * factor:.2f}".rstrip("0").rstrip("."))
+        if command not in "HV":
+            axis = 1 - axis
+    return " ".join(out).replace(" -", "-")
