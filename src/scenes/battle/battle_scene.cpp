@@ -16,6 +16,7 @@
 #include "engine/render/atlas_warmer.h"
 #include "foundation/ids.h"
 #include "scenes/battle/layers.h"
+#include "scenes/battle/masonry.h"
 #include "scenes/game_scene.h"
 
 namespace quarvel {
@@ -34,34 +35,17 @@ UnitFrames unitFrames(std::string_view kind) {
 
 constexpr float kSideX = 158;
 
-// The tower's stone changes as it climbs: sandstone at the foot, then rose, blue-grey, lilac marble and, near the top,
-// slate. Only the masonry takes the tint; the walls keep theirs.
+// The tower's masonry takes its tint once, from the floor that it belongs to.
 class MasonryBand : public Component {
  private:
-  struct Band {
-    int firstFloor;  // the floor number where the band starts
-    Color tint;
-  };
-  static constexpr Band kBands[] = {
-      {1, Color::white()},
-      {300, Color{1, 0.86f, 0.82f}},
-      {700, Color{0.8f, 0.87f, 0.97f}},
-      {1200, Color{0.88f, 0.82f, 1}},
-      {2000, Color{0.66f, 0.68f, 0.84f}},
-  };
   static constexpr float kFloorHeight = 128;
   static constexpr std::string_view kMasonry[] = {"battlement", "leftKabe", "rightKabe", "bottomKabe"};
 
   void start() override {
     const int floor = static_cast<int>(std::lround(object().localPosition().y / kFloorHeight)) + 1;
-    Color tint = Color::white();
-    for (const Band& band : kBands) {
-      if (floor >= band.firstFloor) tint = band.tint;
-    }
-    if (tint != Color::white()) {
-      for (std::string_view name : kMasonry) {
-        if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
-      }
+    const Color tint = masonryTint(floor);
+    for (std::string_view name : kMasonry) {
+      if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
     }
     setEnabled(false);
   }
@@ -160,7 +144,7 @@ class EnemyPoses : public Component {
 void buildTower(GameObject& object, MainGame& game) {
   object.add<EnemyPoses>();
   // The first floor loses its right-hand side when the game starts; the tower keeps a pillar of its own there.
-  addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0});
+  addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0}).color = masonryTint(1);
   auto& floors = object.add<FloorMana>();
   floors.PFloor = {"floor", buildFloor};
   floors.floor1Sp = Sprite::get("floors/wall");

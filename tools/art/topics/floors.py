@@ -3,11 +3,13 @@
 import random
 
 from draw import *
-from lettering import GLYPHS
+from lettering import GLYPHS, stretched
 from palette import *
 
 FOOT = (0.5, 0)
-MASONRY = "#f0d2a0"
+# The pillars, slabs and battlements are pale and nearly grey: the game tints them, sandstone at the foot of the tower
+# and other stones higher up.
+MASONRY = "#faf6f0"
 
 
 def _bricks(left, top, width, height, colour, size=(38, 16), contrast=1):
