@@ -64,7 +64,7 @@ FloorMatome& buildFloor(GameObject& object) {
   number.setLocalScale(0.72f);
   for (SpriteRenderer*& digit : floor.floorNum) {
     digit = &addPicture(number, "digit", "floors/digits/0", layer::kFloorNumber);
-    digit->color.a = 0.7f;
+    digit->color.a = 0.85f;
   }
   addPicture(object, "leftKabe", "floors/side", layer::kMasonry, {-kSideX, 0});
   addPicture(object, "rightKabe", "floors/side", layer::kMasonry, {kSideX, 0});
