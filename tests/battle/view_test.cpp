@@ -34,6 +34,26 @@ class View : public BattleTest {
   }
 };
 
+// Whether any picture of an enemy's gauge is drawn.
+bool gaugeShown(const Enemy& enemy) {
+  return std::ranges::any_of(enemy.gaugeBack->children(), [](const auto& part) {
+    const auto* picture = part->template get<SpriteRenderer>();
+    return picture && picture->enabled();
+  });
+}
+
+TEST_F(View, ADyingEnemyPutsItsGaugeAway) {
+  startAt(4);
+  Enemy& enemy = firstOf(3);
+  ASSERT_TRUE(gaugeShown(enemy));
+  kill(enemy);
+  driver.wait(0.05f);
+  EXPECT_FALSE(gaugeShown(enemy)) << "its emptied bar would shrink into a line on the floor";
+  driver.wait(6);
+  ASSERT_NE(floor(3).occupant(0), nullptr);
+  EXPECT_TRUE(gaugeShown(*floor(3).occupant(0))) << "the slot's next enemy, perhaps the same object, shows its own";
+}
+
 TEST_F(View, ADoubleTapOnTheTopAreaFliesToTheBestFloor) {
   startAt(50);
   camera().setLocalY(70);

@@ -34,6 +34,9 @@ UnitFrames unitFrames(std::string_view kind) {
 }
 
 constexpr float kSideX = 158;
+// Of the eight units of an enemy's gauge, those left of its bar: the art draws the bar 5.4 long, so that the gauges of
+// neighbours 45 apart keep a gap even when both are as long as they get.
+constexpr float kGaugeInset = 1.3f;
 
 // The tower's masonry takes its tint once, from the floor that it belongs to.
 class MasonryBand : public Component {
@@ -76,8 +79,11 @@ FloorMatome& buildFloor(GameObject& object) {
 Enemy& buildEnemy(GameObject& object) {
   auto& enemy = object.add<Enemy>();
   enemy.spriteRenderer = &object.addChild("picture").add<SpriteRenderer>(nullptr, layer::kEnemy);
-  enemy.gaugeBack = &addPicture(object, "gauge", "effects/gauge_back", layer::kGauge).object();
-  enemy.gauge = &addPicture(*enemy.gaugeBack, "fill", "effects/gauge_fill", layer::kGauge + 1).object();
+  // The rules stretch the gauge to eight units times its scale; its bar, back and fill, takes the middle of them.
+  GameObject& gauge = object.addChild("gauge");
+  enemy.gaugeBack = &gauge;
+  addPicture(gauge, "back", "effects/gauge_back", layer::kGauge, {kGaugeInset, 0});
+  enemy.gauge = &addPicture(gauge, "fill", "effects/gauge_fill", layer::kGauge + 1, {kGaugeInset, 0}).object();
   return enemy;
 }
 
@@ -100,8 +106,9 @@ My& buildUnit(GameObject& object) {
 
 // How the enemies on the floors in view are drawn, beyond what the rules place. On a crowded floor a picture wider
 // than its share of the floor is drawn smaller, so that the line-up keeps its shape; and every enemy breathes, its
-// picture stretching and squashing a little about its feet. It is drawing only: the picture's size, which the rules
-// read from its sprite, and its bounce, which moves it, stay as they are.
+// picture stretching and squashing a little about its feet; and a dying enemy's gauge is put away, so that the
+// shrinking enemy does not leave a line on the floor. It is drawing only: the picture's size, which the rules read from
+// its sprite, its bounce, which moves it, and the gauge's transform stay as they are.
 class EnemyPoses : public Component {
  private:
   static constexpr float kDepth = 0.035f;     // of the picture's height
@@ -116,6 +123,13 @@ class EnemyPoses : public Component {
     return std::min(1.0f, widest / picture.size.x);
   }
 
+  static void showGauge(const Enemy& enemy, bool shown) {
+    for (const auto& part : enemy.gaugeBack->children()) {
+      auto* picture = part->get<SpriteRenderer>();
+      if (picture && picture->enabled() != shown) picture->setEnabled(shown);
+    }
+  }
+
   void lateUpdate() override {
     clock_ = std::fmod(clock_ + Time::deltaTime(), kPeriod * 64);
     const auto& floors = FloorMana::FloorInfos;
@@ -126,7 +140,9 @@ class EnemyPoses : public Component {
       const FloorInfo& info = floors[floor];
       for (int slot = 0; slot < info.enemyTimes; ++slot) {
         const Enemy* enemy = info.occupant(slot);
-        if (!enemy || enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
+        if (!enemy) continue;
+        showGauge(*enemy, !enemy->isDead);
+        if (enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
         // Neighbours are out of step, so that a floor does not pulse as one.
         const float phase = 2.4f * static_cast<float>(slot) + 0.7f * static_cast<float>(floor);
         const float breath = enemy->isStartAnime ? 0 : std::sin(clock_ * 6.2831853f / kPeriod + phase);
