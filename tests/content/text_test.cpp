@@ -97,11 +97,10 @@ const std::set<std::pair<std::string_view, std::string_view>> kFreeLineBreaks = 
     {"一定時間、同時に召喚できる数が", "es"},
     {"一定時間、同時に召喚できる数が", "fr"}};
 
-// Texts that the Japanese writes on one line as the game first wrote them, while the other languages part theirs in
-// two: the layout breaks the Japanese where its box needs it, or the translation says a little more on a second line.
-const std::set<std::string_view> kOneLineInJapanese = {"スキルダメージボーナス",    "[0]へようこそ！",
-                                                       "[0]コインを獲得しました！", "アプデして",
-                                                       "応援してくれると嬉しい",    "端末の時刻が正しくない"};
+// Texts that the Japanese writes on one line as the game first wrote them, while the other languages say a little more
+// on a second line.
+const std::set<std::string_view> kOneLineInJapanese = {"[0]へようこそ！", "[0]コインを獲得しました！", "アプデして",
+                                                       "応援してくれると嬉しい", "端末の時刻が正しくない"};
 
 TEST_F(TextTest, EveryLanguageHasEveryTextWithTheFixedPartsOfTheJapanese) {
   for (const auto& [key, row] : texts) {
