@@ -1,7 +1,13 @@
 // The game's drawing against the least that SDL needs for the same quads. It needs a display.
 
+#include <algorithm>
+
+#include "battle/units/unit.h"
+#include "battle/units/unit_manager.h"
 #include "bench/harness.h"
 #include "bench/heavy_battle.h"
+#include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/screen.h"
 #include "engine/sdl/media.h"
 #include "engine/sdl/sdl_backend.h"
@@ -11,6 +17,9 @@ namespace {
 
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 120;
+constexpr int kTopFloor = 2500;
+// The soldiers stand on so many floors below the top, so that some 550 of them are on the five in view.
+constexpr int kCrowdedFloors = 45;
 
 using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;
 
@@ -60,7 +69,7 @@ class BareLoop : public RenderBackend {
 
 // The game's time includes making the draw list; the bare loop is given it. Both include the graphics driver's threads.
 Figures drawCrowd(Driver& driver) {
-  HeavyBattle battle(driver, 2500);
+  HeavyBattle battle(driver, kTopFloor);
   driver.press("tab.soldier");
   if (SDL_VideoInit("x11") != 0) throw DriveError("there is no display: run it under xvfb-run");
   const SdlWindow gameWindow = openWindow(0), bareWindow = openWindow(Screen::kDeviceWidth);
@@ -90,8 +99,65 @@ Figures drawCrowd(Driver& driver) {
           {"most_draw_calls", quantile(drawCalls, 1)}};
 }
 
+double soldiersInView() {
+  const Rect view = Camera::main()->view();
+  return static_cast<double>(std::ranges::count_if(MyManager::poolMyC, [&](const My* unit) {
+    return unit->isAlive() && unit->myID >= 0 && view.contains(unit->object().position());
+  }));
+}
+
+// The heaviest battle with its crowd in view, every enemy breathing, and no window open: the window redraws what
+// changed, the bare loop all of it, as a window that kept nothing would. The damage's own cost is that of finding the
+// rectangles and cutting them along the covers, on the same list.
+Figures drawCrowdedBattle(Driver& driver) {
+  HeavyBattle battle(driver, kTopFloor, kCrowdedFloors);
+  if (SDL_VideoInit("x11") != 0) throw DriveError("there is no display: run it under xvfb-run");
+  const SdlWindow gameWindow = openWindow(0), bareWindow = openWindow(Screen::kDeviceWidth);
+  SdlBackend game(gameWindow.get());
+  BareLoop bare(bareWindow.get());
+  Renderer quads(bare);
+  Damage damage;
+  std::vector<DamagePiece> pieces;
+
+  std::vector<double> gameTimes, bareTimes, damageTimes, soldiers, damagedScreens, rects;
+  for (int frame = -kWarmUpFrames; frame < kMeasuredFrames; ++frame) {
+    SDL_PumpEvents();
+    battle.sustain();
+    driver.frame();
+    const double gameTime = millisecondsOf([&] { game.present(); }, processMilliseconds);
+    const DrawList& list = quads.build(Screen::deviceSize());
+    const std::vector<Rect>* damaged = nullptr;
+    const double damageTime = millisecondsOf([&] {
+      damaged = &damage.update(list, Screen::deviceSize());
+      piecesBehindCovers(list, *damaged, pieces);
+    });
+    const double bareTime = millisecondsOf([&] { bare.draw(list); }, processMilliseconds);
+    if (frame < 0) continue;
+    gameTimes.push_back(gameTime);
+    bareTimes.push_back(bareTime);
+    damageTimes.push_back(damageTime);
+    soldiers.push_back(soldiersInView());
+    double area = 0;
+    for (const Rect& rect : *damaged) area += rect.width() * rect.height();
+    damagedScreens.push_back(area / (Screen::kDeviceWidth * Screen::kDeviceHeight));
+    rects.push_back(static_cast<double>(damaged->size()));
+  }
+  return {{"game_ms", quantile(gameTimes, 0.5)},
+          {"whole_ms", quantile(bareTimes, 0.5)},
+          {"ratio", quantile(gameTimes, 0.5) / quantile(bareTimes, 0.5)},
+          {"damage_ms", quantile(damageTimes, 0.5)},
+          {"damage_p99_ms", quantile(damageTimes, 0.99)},
+          {"damage_worst_ms", quantile(damageTimes, 1)},
+          {"damaged_screens", quantile(damagedScreens, 0.5)},
+          {"rects", quantile(rects, 0.5)},
+          {"soldiers_in_view", quantile(soldiers, 0.5)}};
+}
+
 }  // namespace
 
-void addDrawingBenchmarks() { addGameBenchmark("drawing", drawCrowd); }
+void addDrawingBenchmarks() {
+  addGameBenchmark("drawing", drawCrowd);
+  addGameBenchmark("drawing/crowded", drawCrowdedBattle);
+}
 
 }  // namespace quarvel

@@ -37,22 +37,45 @@ class Damage {
   struct Triangle {
     uint64_t key;  // Of the corners and everything in the batch that changes how they are drawn.
     Rect bounds;   // In pixels, clipped.
+    int first;     // Its first vertex in the list.
+  };
+  // The covers of a list, and for each band of rows the indices of those that reach into it, in the order of their
+  // ends: a crowded battle damages thousands of triangles a frame, and has some fifty covers.
+  struct Covers {
+    std::vector<DrawList::Cover> all;
+    std::vector<int> starts;  // Of each band's indices in `inBands`, and the end of the last.
+    std::vector<int> inBands;
+
+    void assign(const std::vector<DrawList::Cover>& covers, float height);
   };
 
   void collect(const DrawList& list);
   void compare();
+  // Damages the triangle's bounds, but for what the covers drawn after it in its own list hide.
+  void markUncovered(const Triangle& triangle, const Covers& covers);
+  // Damages what the covers, given by their indices, leave of the rectangle, after cutting out at most `cuts` of them.
+  void markOutside(const Rect& rect, const DrawList::Cover* covers, const int* from, const int* to, int cuts);
   void mark(const Rect& bounds);
   void gather();
+  // The damaged tiles, each `tile` pixels a side, `columns` to a row, as rectangles.
+  void gatherRuns(int tile, int columns, int rows);
   void merge();
 
   std::vector<Triangle> last_, next_;
+  Covers lastCovers_, nextCovers_;
+  std::vector<int> over_;  // The covers over a triangle.
   Vec2 size_{0};
   Rgba background_{};
   bool whole_ = true;
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> tiles_;  // Damaged ones are 1, row by row.
-  std::vector<Rect> rects_;
-  std::vector<std::pair<uint64_t, int>> lastOrder_, nextOrder_;
+  std::vector<Rect> rects_, open_, stillOpen_;
+  struct Slot {
+    uint64_t key;
+    int index;  // Of a triangle of the last list, or kEmpty.
+  };
+  static constexpr int kEmpty = -1;
+  std::vector<Slot> slots_;
   std::vector<int> matches_;
 };
 
