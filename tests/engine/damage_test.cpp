@@ -205,7 +205,7 @@ struct Quad {
   bool cover = false;
 };
 
-DrawList quads(std::initializer_list<Quad> drawn, const Rect& clip = {Vec2(0), Screen::deviceSize()}) {
+DrawList quads(const std::vector<Quad>& drawn, const Rect& clip = {Vec2(0), Screen::deviceSize()}) {
   DrawList list;
   list.background = {0, 0, 0, 255};
   for (const Quad& quad : drawn) {
@@ -268,13 +268,7 @@ TEST_F(KeptListTest, AMovingCrowdIsRedrawnInAFewRectanglesThatHoldItAll) {
         figures.push_back({{{x + moved, y}, {x + moved + 8, y + 10}}, {200, 60, 90, 255}});
       }
     }
-    DrawList list = quads({});
-    for (const Quad& figure : figures) {
-      const DrawList one = quads({figure});
-      list.vertices.insert(list.vertices.end(), one.vertices.begin(), one.vertices.end());
-    }
-    list.batches[0].count = static_cast<int>(list.vertices.size());
-    return list;
+    return quads(figures);
   };
   pictures.draw(frame(0));
   for (const float step : {2.0f, 5.0f, 3.0f}) {
@@ -328,7 +322,7 @@ TEST_F(KeptListTest, WhatACoverDrawnLaterHidesIsNotDamaged) {
        {}},
   };
   const auto holds = [](const std::vector<Rect>& rects, const Rect& area) {
-    // Damaged as tiles: a row of them at a time.
+    // Every pixel of the area lies in one of the rectangles.
     for (float y = area.min.y; y < area.max.y; ++y) {
       for (float x = area.min.x; x < area.max.x; ++x) {
         const Vec2 pixel(x + 0.5f, y + 0.5f);
@@ -436,6 +430,7 @@ class KeptPictureTest : public GameTest {
 TEST_F(KeptPictureTest, NothingChangesOutsideTheDamageAtTheTitleInABattleAndAsAListOpens) {
   driver.run("reach 300");
   driver.scene();
+  driver.run("wait 3");  // The title has come in.
   last = pictures.takePicture();
   expectChangesOnlyWithinTheDamage("the title", 40);
   driver.run("start\nwait 2");

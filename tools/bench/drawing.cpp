@@ -1,6 +1,11 @@
 // The game's drawing against the least that SDL needs for the same quads. It needs a display.
 
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 #include "battle/units/unit.h"
 #include "battle/units/unit_manager.h"
@@ -20,6 +25,7 @@ constexpr int kMeasuredFrames = 120;
 constexpr int kTopFloor = 2500;
 // The soldiers stand on so many floors below the top, so that some 550 of them are on the five in view.
 constexpr int kCrowdedFloors = 45;
+constexpr int kScatteredFrames = 300;
 
 using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;
 
@@ -153,11 +159,44 @@ Figures drawCrowdedBattle(Driver& driver) {
           {"soldiers_in_view", quantile(soldiers, 0.5)}};
 }
 
+// The damage alone, between lists of small quads scattered over the screen, of which every other one moves a pixel
+// each frame: as many small rectangles as can come, far apart.
+void addScatteredDamage(int quads) {
+  benchmark::RegisterBenchmark(fmt::format("drawing/damage/scattered/{}", quads).c_str(), [=](benchmark::State& state) {
+    std::mt19937 random(1);
+    std::vector<Vec2> places;
+    for (int quad = 0; quad < quads; ++quad) {
+      places.emplace_back(std::uniform_real_distribution(0.0f, Screen::kDeviceWidth - 8.0f)(random),
+                          std::uniform_real_distribution(0.0f, Screen::kDeviceHeight - 8.0f)(random));
+    }
+    DrawList list;
+    list.batches = {{0, false, {Vec2(0), Screen::deviceSize()}, 0, 6 * quads}};
+    Damage damage;
+    std::vector<double> times;
+    double rects = 0;
+    for (auto _ : state) {
+      list.vertices.clear();
+      for (int quad = 0; quad < quads; ++quad) {
+        const Vec2 a = places[quad] + Vec2(quad % 2 == 0 ? static_cast<float>(times.size() % 2) : 0, 0);
+        const Vec2 c = a + Vec2(8), b{c.x, a.y}, d{a.x, c.y};
+        for (const Vec2 corner : {a, b, c, a, c, d}) list.vertices.push_back({corner, {255, 255, 255, 255}, Vec2(0)});
+      }
+      times.push_back(
+          millisecondsOf([&] { rects = static_cast<double>(damage.update(list, Screen::deviceSize()).size()); }));
+    }
+    times.erase(times.begin());  // The first damages all.
+    state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+    state.counters["worst_ms"] = quantile(times, 1);
+    state.counters["rects"] = rects;
+  })->Iterations(kScatteredFrames);
+}
+
 }  // namespace
 
 void addDrawingBenchmarks() {
   addGameBenchmark("drawing", drawCrowd);
   addGameBenchmark("drawing/crowded", drawCrowdedBattle);
+  for (const int quads : {500, 1000}) addScatteredDamage(quads);
 }
 
 }  // namespace quarvel
