@@ -165,6 +165,7 @@ void addScatteredDamage(int quads) {
   benchmark::RegisterBenchmark(fmt::format("drawing/damage/scattered/{}", quads).c_str(), [=](benchmark::State& state) {
     std::mt19937 random(1);
     std::vector<Vec2> places;
+    places.reserve(quads);
     for (int quad = 0; quad < quads; ++quad) {
       places.emplace_back(std::uniform_real_distribution(0.0f, Screen::kDeviceWidth - 8.0f)(random),
                           std::uniform_real_distribution(0.0f, Screen::kDeviceHeight - 8.0f)(random));
