@@ -206,6 +206,7 @@ void Damage::compare() {
   }
 
   matches_.assign(lastCount, -1);
+  marked_ = {};
   for (size_t i = prefix; i < nextCount - suffix; ++i) {
     const uint64_t key = next_[i].key;
     size_t slot = home(key);
@@ -250,6 +251,12 @@ void Damage::Covers::assign(const std::vector<DrawList::Cover>& covers, float he
 void Damage::markUncovered(const Triangle& triangle, const Covers& covers) {
   const Rect& bounds = triangle.bounds;
   if (bounds.empty()) return;
+  // The two triangles of a quad come one after the other with the same bounds, under the same covers.
+  const auto later = std::upper_bound(covers.all.begin(), covers.all.end(), triangle.first + 2,
+                                      [](int corner, const DrawList::Cover& cover) { return corner < cover.end; });
+  const Marked marked{&covers, later - covers.all.begin(), bounds};
+  if (marked == marked_) return;
+  marked_ = marked;
   // Those of the bands of its top and bottom rows are looked at: a cover missed only leaves more damage.
   const int last = static_cast<int>(covers.starts.size()) - 2;
   const int top = std::clamp(static_cast<int>(bounds.min.y / kCoverBand), 0, last);

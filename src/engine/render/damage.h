@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,14 @@ class Damage {
   std::vector<Triangle> last_, next_;
   Covers lastCovers_, nextCovers_;
   std::vector<int> over_;  // The covers over a triangle.
+  // The last triangle marked: its list's covers, where those drawn after it begin among them, and its bounds.
+  struct Marked {
+    const Covers* covers = nullptr;
+    std::ptrdiff_t later = 0;
+    Rect bounds;
+    bool operator==(const Marked&) const = default;
+  };
+  Marked marked_;
   Vec2 size_{0};
   Rgba background_{};
   bool whole_ = true;
