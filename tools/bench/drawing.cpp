@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -73,30 +74,38 @@ class BareLoop : public RenderBackend {
   std::map<int, Owned<SDL_Texture, SDL_DestroyTexture>> pages_;
 };
 
-// The game's time includes making the draw list; the bare loop is given it. Both include the graphics driver's threads.
-Figures drawCrowd(Driver& driver) {
-  HeavyBattle battle(driver, kTopFloor);
-  driver.press("tab.soldier");
+// Plays the battle in the game's window and in the bare loop's side by side, and hands each frame's draw list and
+// the two processes' times to `frame`, those of the warm-up too, with `measured` false. The game's time includes
+// making the draw list; the bare loop is given it. Both include the graphics driver's threads.
+void sideBySide(Driver& driver, HeavyBattle& battle,
+                const std::function<void(const DrawList& list, bool measured, double gameMs, double bareMs)>& frame) {
   if (SDL_VideoInit("x11") != 0) throw DriveError("there is no display: run it under xvfb-run");
   const SdlWindow gameWindow = openWindow(0), bareWindow = openWindow(Screen::kDeviceWidth);
   SdlBackend game(gameWindow.get());
   BareLoop bare(bareWindow.get());
   Renderer quads(bare);
-
-  std::vector<double> gameTimes, bareTimes, drawCalls, quadCounts;
-  for (int frame = -kWarmUpFrames; frame < kMeasuredFrames; ++frame) {
+  for (int at = -kWarmUpFrames; at < kMeasuredFrames; ++at) {
     SDL_PumpEvents();
     battle.sustain();
     driver.frame();
     const double gameTime = millisecondsOf([&] { game.present(); }, processMilliseconds);
     const DrawList& list = quads.build(Screen::deviceSize());
     const double bareTime = millisecondsOf([&] { bare.draw(list); }, processMilliseconds);
-    if (frame < 0) continue;
+    frame(list, at >= 0, gameTime, bareTime);
+  }
+}
+
+Figures drawCrowd(Driver& driver) {
+  HeavyBattle battle(driver, kTopFloor);
+  driver.press("tab.soldier");
+  std::vector<double> gameTimes, bareTimes, drawCalls, quadCounts;
+  sideBySide(driver, battle, [&](const DrawList& list, bool measured, double gameTime, double bareTime) {
+    if (!measured) return;
     gameTimes.push_back(gameTime);
     bareTimes.push_back(bareTime);
     drawCalls.push_back(static_cast<double>(list.batches.size()));
     quadCounts.push_back(static_cast<double>(list.vertices.size()) / 6);
-  }
+  });
   return {{"game_ms", quantile(gameTimes, 0.5)},
           {"bare_ms", quantile(bareTimes, 0.5)},
           {"ratio", quantile(gameTimes, 0.5) / quantile(bareTimes, 0.5)},
@@ -117,28 +126,16 @@ double soldiersInView() {
 // rectangles and cutting them along the covers, on the same list.
 Figures drawCrowdedBattle(Driver& driver) {
   HeavyBattle battle(driver, kTopFloor, kCrowdedFloors);
-  if (SDL_VideoInit("x11") != 0) throw DriveError("there is no display: run it under xvfb-run");
-  const SdlWindow gameWindow = openWindow(0), bareWindow = openWindow(Screen::kDeviceWidth);
-  SdlBackend game(gameWindow.get());
-  BareLoop bare(bareWindow.get());
-  Renderer quads(bare);
   Damage damage;
   std::vector<DamagePiece> pieces;
-
   std::vector<double> gameTimes, bareTimes, damageTimes, soldiers, damagedScreens, rects;
-  for (int frame = -kWarmUpFrames; frame < kMeasuredFrames; ++frame) {
-    SDL_PumpEvents();
-    battle.sustain();
-    driver.frame();
-    const double gameTime = millisecondsOf([&] { game.present(); }, processMilliseconds);
-    const DrawList& list = quads.build(Screen::deviceSize());
+  sideBySide(driver, battle, [&](const DrawList& list, bool measured, double gameTime, double bareTime) {
     const std::vector<Rect>* damaged = nullptr;
     const double damageTime = millisecondsOf([&] {
       damaged = &damage.update(list, Screen::deviceSize());
       piecesBehindCovers(list, *damaged, pieces);
     });
-    const double bareTime = millisecondsOf([&] { bare.draw(list); }, processMilliseconds);
-    if (frame < 0) continue;
+    if (!measured) return;
     gameTimes.push_back(gameTime);
     bareTimes.push_back(bareTime);
     damageTimes.push_back(damageTime);
@@ -147,7 +144,7 @@ Figures drawCrowdedBattle(Driver& driver) {
     for (const Rect& rect : *damaged) area += rect.width() * rect.height();
     damagedScreens.push_back(area / (Screen::kDeviceWidth * Screen::kDeviceHeight));
     rects.push_back(static_cast<double>(damaged->size()));
-  }
+  });
   return {{"game_ms", quantile(gameTimes, 0.5)},
           {"whole_ms", quantile(bareTimes, 0.5)},
           {"ratio", quantile(gameTimes, 0.5) / quantile(bareTimes, 0.5)},

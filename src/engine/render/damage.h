@@ -26,7 +26,8 @@ void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, st
 
 // What changed between one draw list and the next, as a few rectangles of whole pixels, so that a window can keep its
 // last picture and draw only those. A triangle that came, went, or moved in front of or behind another damages its
-// bounds; a new picture size, a new background, or a call to `invalidate` damages everything.
+// bounds, but for what an opaque cover drawn after it hides; a new picture size, a new background, or a call to
+// `invalidate` damages everything.
 class Damage {
  public:
   // Empty when the picture would be the same. There are few rectangles, and they may overlap.
@@ -49,6 +50,19 @@ class Damage {
 
     void assign(const std::vector<DrawList::Cover>& covers, float height);
   };
+  // The last triangle marked: its list's covers, where those drawn after it begin among them, and its bounds.
+  struct Marked {
+    const Covers* covers = nullptr;
+    std::ptrdiff_t later = 0;
+    Rect bounds;
+    bool operator==(const Marked&) const = default;
+  };
+  // Of the table that pairs the triangles of the two lists.
+  struct Slot {
+    uint64_t key;
+    int index;  // Of a triangle of the last list, or kEmpty.
+  };
+  static constexpr int kEmpty = -1;
 
   void collect(const DrawList& list);
   void compare();
@@ -65,13 +79,6 @@ class Damage {
   std::vector<Triangle> last_, next_;
   Covers lastCovers_, nextCovers_;
   std::vector<int> over_;  // The covers over a triangle.
-  // The last triangle marked: its list's covers, where those drawn after it begin among them, and its bounds.
-  struct Marked {
-    const Covers* covers = nullptr;
-    std::ptrdiff_t later = 0;
-    Rect bounds;
-    bool operator==(const Marked&) const = default;
-  };
   Marked marked_;
   Vec2 size_{0};
   Rgba background_{};
@@ -79,11 +86,6 @@ class Damage {
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> tiles_;  // Damaged ones are 1, row by row.
   std::vector<Rect> rects_, open_, stillOpen_;
-  struct Slot {
-    uint64_t key;
-    int index;  // Of a triangle of the last list, or kEmpty.
-  };
-  static constexpr int kEmpty = -1;
   std::vector<Slot> slots_;
   std::vector<int> matches_;
 };
