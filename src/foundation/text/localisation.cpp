@@ -151,9 +151,11 @@ std::string L::levelled(std::string_view name, std::string_view level) {
 
 std::string L::dateTime(int year, int month, int day, int hour, int minute, int second) {
   std::string text = g("日時の書式");
-  const std::array<std::string, 6> parts{std::to_string(year),         fmt::format("{:02}", month),
-                                         fmt::format("{:02}", day),    fmt::format("{:02}", hour),
-                                         fmt::format("{:02}", minute), fmt::format("{:02}", second)};
+  // "05" or "5": whether the language writes a leading zero.
+  const bool padded = g("日時の一桁").starts_with('0');
+  const auto part = [padded](int number) { return padded ? fmt::format("{:02}", number) : std::to_string(number); };
+  const std::array<std::string, 6> parts{std::to_string(year), part(month),  part(day),
+                                         part(hour),           part(minute), part(second)};
   for (int i = 0; i < 6; ++i) {
     const std::string slot = fmt::format("[{}]", i);
     if (const auto at = text.find(slot); at != text.npos) text.replace(at, slot.size(), parts[i]);
