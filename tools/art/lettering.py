@@ -1,5 +1,7 @@
 """Rounded letters as centre lines, to be drawn with `tube`. Latin ones fill 6 x 10; kanji reach from -1.5 to 7.5."""
 
+import re
+
 GLYPHS = {
     "0": "M3 0Q6 0 6 5Q6 10 3 10Q0 10 0 5Q0 0 3 0Z",
     "1": "M1.4 1.8L3.8 0V10",
@@ -54,3 +56,21 @@ GLYPHS = {
     "上": "M2.6-0.2V10M2.6 4H6.4M-1.5 10H7.5",
     "階": "M-1.7 10.5V0H0.8L-0.3 3Q1.8 6-0.6 6.8M2.4-0.3V3.9L4.2 3.5M2.4 1.5H4M5.6-0.3V3.7H7.9M5.6 1.7L7.5 0.8M4.9 4.8L4.5 6M2.7 6H7.2V10.3H2.7ZM2.7 8.1H7.2",
 }
+
+
+def stretched(d, sx, sy=1, about=(3, 5)):
+    """A centre line with its points moved away from `about` by (sx, sy), so that the stroke drawn along it keeps
+    its width: a wider or narrower letter of the same weight. Takes the absolute commands that GLYPHS use."""
+    tokens = re.findall(r"[MLHVQCZ]|-?\d*\.?\d+", d)
+    out, command, axis = [], None, 0
+    for token in tokens:
+        if token.isalpha():
+            command, axis = token, 1 if token == "V" else 0
+            out.append(token)
+            continue
+        value = float(token)
+        factor, centre = (sx, about[0]) if axis == 0 else (sy, about[1])
+        out.append(f"{centre + (value - centre) * factor:.2f}".rstrip("0").rstrip("."))
+        if command not in "HV":
+            axis = 1 - axis
+    return " ".join(out).replace(" -", "-")

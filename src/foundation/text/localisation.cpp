@@ -44,17 +44,30 @@ struct KeyHash : std::hash<std::string_view> {
 };
 using Texts = std::unordered_map<std::string, std::array<std::string, kLanguageCount>, KeyHash, std::equal_to<>>;
 
+// The files that text/ must hold, so that a missing one stops the start as a damaged one does. Any other .tsv there is
+// read as well.
+constexpr std::string_view kTextFiles[] = {
+    "hero_skills", "hud",   "items", "lists",          "local_ads",       "online",   "options", "rankings",
+    "rewards",     "shell", "shop",  "soldier_skills", "soldier_windows", "soldiers", "storage",
+};
+
 // Files are read in order of name, and the first row with a key wins.
 Texts loadTexts() {
+  const std::filesystem::path folder = platform::assetsFolder() / "text";
   std::set<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(platform::assetsFolder() / "text")) {
+  for (const std::string_view file : kTextFiles) files.insert(folder / fmt::format("{}.tsv", file));
+  std::error_code noFolder;  // The named files then say that they are missing.
+  for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
     if (entry.path().extension() == ".tsv") files.insert(entry.path());
   }
   Texts texts;
   for (const auto& file : files) {
     for (const auto& row : TableFile::load(file)) {
       Texts::mapped_type translations;
-      for (int i = 0; i < kLanguageCount; ++i) translations[i] = row.text(kLanguages[i].column);
+      for (int i = 0; i < kLanguageCount; ++i) {
+        translations[i] = row.text(kLanguages[i].column);
+        if (translations[i].empty()) row.refuse(fmt::format("the text in {} is empty", kLanguages[i].column));
+      }
       texts.try_emplace(row.text("key"), std::move(translations));
     }
   }
