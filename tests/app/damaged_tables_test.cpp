@@ -21,7 +21,7 @@ void installWithTable(const fs::path& folder, const std::string& table, const st
   std::error_code notHere;
   fs::create_hard_link(drive, folder / "quarvel-drive", notHere);
   if (notHere) fs::copy_file(drive, folder / "quarvel-drive");
-  const fs::path assets = platform::assetsFolder();
+  const fs::path& assets = platform::assetsFolder();
   for (const auto& entry : fs::directory_iterator(assets)) {
     if (entry.path().filename() != "tables")
       fs::create_symlink(entry.path(), folder / "assets" / entry.path().filename());
