@@ -81,6 +81,12 @@ void ErrorInfoPop::UnreadableSave(const platform::ReadError& failure) {
                                           readFailureReason(failure.code().value()), failure.file()));
 }
 
+void ErrorInfoPop::UnreadableBackup(const platform::ReadError& failure) {
+  if (!ErrorInfoPopWindow::inst) return;
+  ErrorInfoPopWindow::inst->show(withPath(L::gTMP_FirstRunApp("バックアップを読み込めません"),
+                                          readFailureReason(failure.code().value()), failure.file()));
+}
+
 void ErrorInfoPop::SavesSetAside(const std::filesystem::path& folder) {
   if (!ErrorInfoPopWindow::inst) return;
   ErrorInfoPopWindow::inst->show(

@@ -29,6 +29,10 @@ Integer readAfter(const std::string& bytes, size_t mark, size_t offset) {
 // Without decoding: the last Ogg page holds the number of samples, and the first Vorbis header their rate.
 float lengthOf(const std::filesystem::path& path) {
   std::error_code error;
+  // A pipe or a device would hold the start for ever.
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw FatalError(fmt::format("the sound {} is missing or no regular file", path.string()));
+  }
   const auto size = std::filesystem::file_size(path, error);
   std::string bytes(error ? 0 : size, '\0');
   std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
