@@ -228,6 +228,10 @@ void buildPopupIcons(GameObject& object) {
   icons.icoOnInterAdBeforWindow = Sprite::get("icons/video");
   icons.icoRedTakarabako = Sprite::get("icons/chest_red");
   icons.icoSolSkill1 = Sprite::get("icons/skill_crystal_blue");
+  icons.icoCrystal = Sprite::get("icons/crystal");
+  icons.icoNoNetwork = Sprite::get("icons/no_signal");
+  icons.icoNewWorld = Sprite::get("icons/reset");
+  icons.icoPrivacy = Sprite::get("icons/privacy");
 }
 
 void buildListIcons(GameObject& object) {
