@@ -148,7 +148,7 @@ TEST(Audio, AStreamedClipSoundsAsTheSameClipDecodedWhole) {
     }
     // The stream is let go once its voice has ended.
     if (each.loop) streamMixer.stop(voice);
-    std::vector<int16_t> rest(2 * 1024);
+    std::vector<int16_t> rest(size_t{2} * 1024);
     streamMixer.mix(rest);
     EXPECT_EQ(streamMixer.dropUnheardClips(), kFrames * 2 * sizeof(int16_t));
   }
@@ -181,7 +181,7 @@ TEST(Audio, AnOggVorbisFileStreamsTheFramesThatItDecodesWhole) {
     OggVorbisStream stream(clip.file, seconds);
     const auto from = static_cast<size_t>(std::llround(seconds * clip.rate));
     std::vector<int16_t> heard;
-    std::vector<int16_t> piece(2 * 1500);
+    std::vector<int16_t> piece(size_t{2} * 1500);
     while (const size_t read = stream.read(piece)) heard.insert(heard.end(), piece.begin(), piece.begin() + 2 * read);
     ASSERT_EQ(heard.size(), whole.size() - 2 * from);
     EXPECT_TRUE(std::equal(heard.begin(), heard.end(), whole.begin() + static_cast<std::ptrdiff_t>(2 * from)));
