@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "app/back_key.h"
+#include "battle/sprites/icons.h"
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
 #include "platform/storage/files.h"
@@ -81,6 +82,12 @@ void ErrorInfoPop::UnreadableSave(const platform::ReadError& failure) {
                                           readFailureReason(failure.code().value()), failure.file()));
 }
 
+void ErrorInfoPop::UnreadableBackup(const platform::ReadError& failure) {
+  if (!ErrorInfoPopWindow::inst) return;
+  ErrorInfoPopWindow::inst->show(withPath(L::gTMP_FirstRunApp("バックアップを読み込めません"),
+                                          readFailureReason(failure.code().value()), failure.file()));
+}
+
 void ErrorInfoPop::SavesSetAside(const std::filesystem::path& folder) {
   if (!ErrorInfoPopWindow::inst) return;
   ErrorInfoPopWindow::inst->show(
@@ -88,8 +95,10 @@ void ErrorInfoPop::SavesSetAside(const std::filesystem::path& folder) {
 }
 
 void ErrorInfoPop::NetErrorSmall() {
-  OverloadWindowMana::ComMesageButton1(L::g("エラー"), L::g("インターネットに接続して"), L::gTMP("閉じる"))
-      ->SetWH(600, 380);
+  CommonPopWindow* popup =
+      OverloadWindowMana::ComMesageButton1(L::g("エラー"), L::g("インターネットに接続して"), L::gTMP("閉じる"));
+  popup->SetWH(600, 380);
+  if (IcoGraMana::inst) popup->picture = IcoGraMana::inst->icoNoNetwork;
 }
 
 }  // namespace quarvel

@@ -39,6 +39,8 @@ struct ErrorInfoPop {
   static void UnreadableSave(const platform::ReadError& failure);
   // Damaged save files were moved into `folder` at this start.
   static void SavesSetAside(const std::filesystem::path& folder);
+  // A backup file could not be read beside a good main file: the game goes on, and the file is left as it is.
+  static void UnreadableBackup(const platform::ReadError& failure);
   // Asks the player to connect to the internet.
   static void NetErrorSmall();
 };

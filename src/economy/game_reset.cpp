@@ -7,6 +7,7 @@
 #include "battle/damage_meter.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/main_game.h"
+#include "battle/sprites/icons.h"
 #include "battle/units/unit_manager.h"
 #include "economy/hub.h"
 #include "economy/items/item_service.h"
@@ -54,6 +55,7 @@ void MainParameMana::SkillReset() {
       L::gTMP("閉じる"), [this] { skill1Reset_Ranking(); });
   question->SetWH(570, 430);
   question->SetTextAutoMax(24);
+  question->picture = IcoGraMana::inst->icoNewWorld;
 }
 
 void MainParameMana::skill1Reset_Ranking() {
@@ -72,6 +74,7 @@ void MainParameMana::skill1Reset_Ranking() {
   CommonPopWindow* offer = OverloadWindowMana::ComMesageButton2_EscapeButton2(
       L::gTMP("新しいダンジョンに移動する"), L::g("時間制限バトルに参加しますか") + "\n" + L::g("170階以上必要です"),
       L::gTMP("はい"), L::gTMP("参加しない"), [this] { start2RankingSelect(); }, [this] { start2GameReset(); });
+  offer->picture = IcoGraMana::inst->icoNewWorld;
   if (Counters::bestFloorOrBestFloorSum() < kRankingMinFloor) {
     offer->button1->interactable = false;
     offer->button1->image->color.a = 0.3f;

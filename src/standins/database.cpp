@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/storage/files.h"
+
 namespace quarvel {
 namespace {
 
@@ -45,6 +47,7 @@ Database::Database(std::filesystem::path file, std::string schema)
 
 sqlite3* Database::connection() {
   if (connection_) return connection_.get();
+  platform::refuseOddFile(file_);  // SQLite would wait on a pipe for ever.
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file_.c_str(), &opened);
   const std::shared_ptr<sqlite3> owner(opened, sqlite3_close);

@@ -53,7 +53,7 @@ class OfflineBonus : public BattleTest {
 
   void expectOffer(double hours) {
     const double before = coins();
-    driver.run("wait 1\nexpect-text Coins earned!\npress Get\nwait 1");
+    driver.run("wait 1\nexpect-text Coins earned!\npress Collect\nwait 1");
     const double expected = (DataFloor::load().param[6].BaseCoin * 0.99 + 1) * (hours + 0.08) * 6 + 60;
     EXPECT_NEAR(coins() - before, expected, expected * 1e-3);
   }

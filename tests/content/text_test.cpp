@@ -97,6 +97,11 @@ const std::set<std::pair<std::string_view, std::string_view>> kFreeLineBreaks = 
     {"一定時間、同時に召喚できる数が", "es"},
     {"一定時間、同時に召喚できる数が", "fr"}};
 
+// Texts that the Japanese writes on one line as the game first wrote them, while the other languages say a little more
+// on a second line.
+const std::set<std::string_view> kOneLineInJapanese = {"[0]へようこそ！", "[0]コインを獲得しました！", "アプデして",
+                                                       "応援してくれると嬉しい", "端末の時刻が正しくない"};
+
 TEST_F(TextTest, EveryLanguageHasEveryTextWithTheFixedPartsOfTheJapanese) {
   for (const auto& [key, row] : texts) {
     const auto expected = fixedPartsOf(row.text("ja"));
@@ -104,13 +109,29 @@ TEST_F(TextTest, EveryLanguageHasEveryTextWithTheFixedPartsOfTheJapanese) {
     for (const auto& [column, script] : kLanguages) {
       EXPECT_FALSE(row.isEmpty(column)) << key << " in " << column;
       auto parts = fixedPartsOf(row.text(column));
-      if (kFreeLineBreaks.contains({key, column})) {
+      if (kFreeLineBreaks.contains({key, column}) || kOneLineInJapanese.contains(key)) {
         parts.erase("\\n");
         parts.merge(std::multiset<std::string>{expected.lower_bound("\\n"), expected.upper_bound("\\n")});
       }
       EXPECT_EQ(parts, expected) << key << " in " << column << ": " << row.text(column);
     }
   }
+}
+
+// A key that is a whole sentence is the game's own Japanese wording: its Japanese reads the same, but for the spaces
+// that part a name put into it from the words around it. A revision of the Japanese keeps it.
+TEST_F(TextTest, AKeyThatIsAWholeSentenceIsItsOwnJapanese) {
+  const auto withoutSpaces = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  int sentences = 0;
+  for (const auto& [key, row] : texts) {
+    if (!key.ends_with("。") && !key.ends_with("！") && !key.ends_with("？")) continue;
+    ++sentences;
+    EXPECT_EQ(withoutSpaces(row.text("ja")), key) << key << " reads " << row.text("ja");
+  }
+  EXPECT_GT(sentences, 20);
 }
 
 TEST_F(TextTest, TheFontHasEveryCharacter) {

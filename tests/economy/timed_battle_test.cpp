@@ -9,6 +9,7 @@
 #include "economy/ranking/results.h"
 #include "economy/ranking/tools.h"
 #include "engine/application.h"
+#include "foundation/text/localisation.h"
 #include "online/online_fixture.h"
 #include "save/counters.h"
 #include "save/records/records.h"
@@ -113,6 +114,16 @@ TEST_F(TimedBattle, EntryIsClosedAroundMidnight) {
     driver.run(isOpen ? "expect-button ten_minutes.enter" : "expect-text 23:30:00 - 00:05:00");
     EXPECT_EQ(resets, 0);
     driver.back();
+    expectEntryEndedOnce();
+  }
+}
+
+TEST_F(TimedBattle, JapaneseWritesTheHeadingAndTheBestRecordWithoutSpaces) {
+  L::chengLang(kJapanese);
+  for (const auto& [rank, shown] : {std::pair{0, "最高 -%(-)"}, {20, "最高 20%(300階)"}}) {
+    saved() = {.best10Rank = rank, .best10Floor = 300, .rankingStartVar = 1};
+    enter();
+    driver.run(fmt::format("expect-text 制限時間:10分\nexpect-text {}\nback", shown));
     expectEntryEndedOnce();
   }
 }

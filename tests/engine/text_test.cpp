@@ -41,8 +41,33 @@ TEST(Text, WrapsAsEachScriptExpects) {
       {"가나 다라마바", "가나 |다라마바"},
       {"a bcd !", "a |bcd !"},
       {"a\nb", "a|b"},
+      // Japanese keeps a word of katakana whole, and one of kanji while the line can end before it...
+      {"あいうカタカナ", "あいう|カタカナ"},
+      {"あいうえ再起動", "あいうえ|再起動"},
+      // ...unless that would leave the line short.
+      {"あ再起動四五六", "あ再起動四|五六"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(linesOf(layOut(text, {}, {50, 100})), lines);
+
+  Fonts::setScript(Script::SimplifiedChinese);
+  EXPECT_EQ(linesOf(layOut("一二三四再起动", {}, {50, 100})), "一二三四再|起动");
+  Fonts::setScript(Script::Japanese);
+}
+
+TEST(Text, BalancedParagraphsKeepTheirLinesButEvenThemOut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"aaa bbb ccc d", "aaa bbb |ccc d"},
+      {"aaa bbb ccc d\nx", "aaa bbb |ccc d|x"},
+      {"aaa bbb", "aaa bbb"},
+      {"あいうえおかきくけこさし", "あいうえおか|きくけこさし"},
+      // Japanese evens out its lines only as far as they still end between phrases.
+      {"あいうえおかきく漢字のかな", "あいうえおかきく|漢字のかな"},
+      {"あいうえおかき漢字のかなかな", "あいうえおかき|漢字のかなかな"},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(linesOf(layOut(text, {.balance = true}, {110, 100})), lines) << text;
+    EXPECT_EQ(layOut(text, {.balance = true}, {110, 100}).fontSize, 10) << text;
+  }
 }
 
 TEST(Text, ShrinksCutsOrReportsWhatDoesNotFit) {

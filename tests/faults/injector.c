@@ -142,6 +142,10 @@ static int opened(int descriptor, const char* path, int flags) {
   return descriptor;
 }
 
+// Only these flags pass a mode. O_TMPFILE holds the bits of O_DIRECTORY, so testing for any of its bits would read a
+// mode that a plain folder's open never passed.
+static int takesMode(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
+
 static int openWatched(const char* path, int flags, mode_t mode) {
   if (shouldFail(kOpen)) return -1;
   return opened(realOpen(path, flags, mode), path, flags);
@@ -149,7 +153,7 @@ static int openWatched(const char* path, int flags, mode_t mode) {
 
 int open(const char* path, int flags, ...) {
   mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
+  if (takesMode(flags)) {
     va_list arguments;
     va_start(arguments, flags);
     mode = va_arg(arguments, mode_t);
@@ -162,7 +166,7 @@ int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int openat(int folder, const char* path, int flags, ...) {
   mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
+  if (takesMode(flags)) {
     va_list arguments;
     va_start(arguments, flags);
     mode = va_arg(arguments, mode_t);

@@ -50,7 +50,7 @@ TEST_F(Localisation, JoinedTextsTakeEachLanguagesTypography) {
     int language;
     std::string_view labelled, decimal, percent, levelled, date;
   } cases[] = {
-      {kJapanese, "速度：1", "1.5", "30%", "剣 60LV", "2027/01/15 08:00:11"},
+      {kJapanese, "速度 : 1", "1.5", "30%", "剣 60LV", "2027/1/15 8:0:11"},
       {kEnglish, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027-01-15 08:00:11"},
       {kSimplifiedChinese, "速度：1", "1.5", "30%", "剣 LV\u00a060", "2027/01/15 08:00:11"},
       {kKorean, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027. 01. 15. 08:00:11"},

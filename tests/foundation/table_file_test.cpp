@@ -24,6 +24,7 @@ TEST(TableFile, ARefusalNamesFileLineAndReason) {
       {"b\n1\n", "t.tsv:2: no column \"a\""},
       {"a\n1\\", "t.tsv:2: a backslash must be followed by n, t or another backslash"},
       {"# nothing\n", "t.tsv: no header row"},
+      {"a\n1\n\x89PNG\x01\n", "t.tsv:3: it is not UTF-8 text"},
   };
   for (const auto& [content, message] : cases) {
     const auto read = [text = content] {

@@ -117,8 +117,13 @@ TEST_F(DurabilityTest, AFileThatCannotBeReadIsLeftAloneAndStopsTheLoad) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   };
   const auto huge = [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{3} << 30); };
+  // The backup is needed only without the main file.
+  const auto pipeAlone = [&](const fs::path& file) {
+    fs::remove(main_);
+    pipe(file);
+  };
   const std::pair<fs::path, std::function<void(const fs::path&)>> cases[] = {
-      {main_, folder}, {main_, pipe}, {main_, huge}, {backup_, pipe}};
+      {main_, folder}, {main_, pipe}, {main_, huge}, {backup_, pipeAlone}};
   for (const auto& [file, spoil] : cases) {
     const Bytes kept = *platform::readFile(file);
     spoil(file);
@@ -133,9 +138,44 @@ TEST_F(DurabilityTest, AFileThatCannotBeReadIsLeftAloneAndStopsTheLoad) {
     EXPECT_THAT(keptFiles(), testing::IsEmpty());
     fs::remove_all(file);
     platform::replaceFile(file, kept);
+    platform::replaceFile(main_, main);
   }
   EXPECT_EQ(platform::readFile(main_), main);
   EXPECT_EQ(loadedCrystals(), 20);
+}
+
+TEST_F(DurabilityTest, AnUnreadableBackupBesideAGoodMainFileIsLeftAsItIsAndNamed) {
+  saveMainAndBackup();
+  fs::remove(backup_);
+  ASSERT_EQ(mkfifo(backup_.c_str(), 0600), 0);
+  EXPECT_EQ(inEarlierRun([this] {
+              EXPECT_EQ(loadedCrystals(), 20);
+              ASSERT_EQ(backupsUnread().size(), 1u);
+              EXPECT_EQ(backupsUnread()[0].file(), backup_);
+              saveCrystals(30, DataSaveType::Backup);
+              saveCrystals(40);
+              EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+            }),
+            0);
+  EXPECT_EQ(fs::symlink_status(backup_).type(), fs::file_type::fifo);
+  EXPECT_THAT(keptFiles(), testing::IsEmpty());
+  EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 40);
+}
+
+TEST_F(DurabilityTest, AFailedBackupIsAWarningAndStopsNoSave) {
+  saveMainAndBackup();
+  EXPECT_EQ(inEarlierRun([] {
+              loadSave();
+              platform::setFileHook([](FileOperation, const fs::path&) { return false; });
+              testing::internal::CaptureStderr();
+              saveCrystals(30, DataSaveType::Backup);
+              EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("warning: No backup was written"));
+              platform::setFileHook({});
+              EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+              saveCrystals(40);
+            }),
+            0);
+  EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 40);
 }
 
 TEST_F(DurabilityTest, AStaleTemporaryFileOrFolderDoesNotBlockSaves) {

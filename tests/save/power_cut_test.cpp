@@ -290,7 +290,7 @@ TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) 
     }
     fs::copy(home / "services", cut / "services", fs::copy_options::recursive);
     const Played launched = launch(cut);
-    if (launched.status != 0 || launched.states.at(0).at("storage_message") != "") {
+    if (launched.status != 0 || !launched.states.at(0).at("storage_message").get<std::string>().empty()) {
       ++hidden;
       ADD_FAILURE() << "a state was not played: " << launched.errors;
     } else if (launched.states.at(0).at("play_seconds").get<double>() < expected) {
@@ -300,6 +300,55 @@ TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) 
   }
   std::cout << fmt::format("{} home: {} calls, {} states built, {} different ones launched, {} lost, {} hidden\n",
                            oldHome ? "old" : "new", calls.size(), built, states.size(), lost, hidden);
+}
+
+// A damaged file goes into unreadable/ only once that folder's name is durable: here the sync that follows its making
+// fails, and a cut after any later call must still leave the damaged bytes somewhere.
+TEST(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
+  const TemporaryFolder work;
+  const fs::path home = work / "home";
+  fs::create_directories(home);
+  ASSERT_EQ(play(home, kPlay).status, 0);
+  const std::string damaged = "the bytes of a damaged save";
+  std::ofstream(home / "data/v9387") << damaged;
+  const fs::path before = work / "before";
+  copyHome(home, before);
+
+  std::ofstream(work / "counts").flush();
+  const Played played = play(home, kPlay,
+                             {{"FAULTS_ROOT", home},
+                              {"FAULTS_SKIP", home / "services"},
+                              {"FAULTS_STATE", work / "counts"},
+                              {"FAULTS_LOG", work / "record"},
+                              {"FAULTS_CALL", "fsync"},
+                              {"FAULTS_AT", "1"},
+                              {"FAULTS_ERRNO", std::to_string(EIO)}});
+  ASSERT_EQ(played.status, 0) << played.errors;
+  ASSERT_THAT(played.errors, testing::HasSubstr("can be neither read nor moved")) << "the sync did not fail";
+  const std::vector<Call> calls = readRecord(work / "record");
+
+  Disk disk(before, home);
+  int states = 0, lost = 0;
+  for (std::size_t done = 0;; ++done) {
+    for (const auto& state : disk.afterACut()) {
+      ++states;
+      // A name whose folder a cut took away is gone too.
+      const auto reachable = [&](std::string path) {
+        while ((path = parentOf(path)) != home.string()) {
+          if (!state.contains(path)) return false;
+        }
+        return true;
+      };
+      const auto holds = [&](const auto& entry) {
+        return entry.second && toText(*entry.second) == damaged && reachable(entry.first);
+      };
+      if (std::ranges::none_of(state, holds)) ++lost;
+    }
+    if (done == calls.size()) break;
+    disk.run(calls[done]);
+  }
+  EXPECT_EQ(lost, 0) << "of " << states << " states";
+  EXPECT_TRUE(fs::exists(home / "unreadable/v9387"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, PowerCutTest, testing::Bool(),

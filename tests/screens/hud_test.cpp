@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 #include "engine/ui/text.h"
+#include "foundation/text/localisation.h"
 #include "save/counters.h"
 #include "screens/chests/item_window.h"
 #include "screens/hud/crystal_counter.h"
@@ -132,6 +133,20 @@ TEST_F(HudTest, TheTopFloorMarkerStandsAboveUnbuiltFloorsAndAnswersOnlyAWholeTap
   DataVIro81Wrapper::bestFloor_bfo0(1);
   driver.frame();
   EXPECT_FALSE(marker.sr->enabled());
+}
+
+TEST_F(HudTest, TheTopFloorMarkerHasJapaneseWordsOnlyInJapanese) {
+  TopFloorLogo& marker = *game().topFloorLogo;
+  const Sprite* japanese = marker.sr->sprite();
+  for (const int language : {kJapanese, kEnglish, kFrench, kKorean}) {
+    L::chengLang(language);
+    DataVIro81Wrapper::bestFloor_bfo0(EnemyFloorManager::ZissouFloorIndex - 1);
+    marker.OnMyTopFloor();
+    EXPECT_EQ(marker.sr->sprite(), language == kJapanese ? japanese : marker.engSP) << language;
+    DataVIro81Wrapper::bestFloor_bfo0(1);
+    driver.frame();
+  }
+  EXPECT_NE(japanese, marker.engSP);
 }
 
 TEST_F(HudTest, ClosingTheItemListAsksForAReviewOnlyEarlyInCertainRuns) {

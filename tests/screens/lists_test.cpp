@@ -132,5 +132,16 @@ TEST(SpeedText, HasTwoDecimalsAndGroups) {
   EXPECT_EQ(speedText(123'450), "1,234.50");
 }
 
+TEST(IntervalGainText, ShowsARoundedAwayGainAsZero) {
+  struct Case {
+    float now, next;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{2.0f, 1.9f, "-0.1"}, Case{1.23f, 1.22f, "0.0"}, Case{1.0f, 1.0f, "0.0"},
+                        Case{1.0f, 1.04f, "0.0"}, Case{3.5f, 2.0f, "-1.5"}}) {
+    EXPECT_THAT(intervalGainText(c.now, c.next), testing::StartsWith(c.shown)) << c.now << " to " << c.next;
+  }
+}
+
 }  // namespace
 }  // namespace quarvel

@@ -1,5 +1,7 @@
 """Rounded letters as centre lines, to be drawn with `tube`. Latin ones fill 6 x 10; kanji reach from -1.5 to 7.5."""
 
+import re
+
 GLYPHS = {
     "0": "M3 0Q6 0 6 5Q6 10 3 10Q0 10 0 5Q0 0 3 0Z",
     "1": "M1.4 1.8L3.8 0V10",
@@ -37,13 +39,6 @@ GLYPHS = {
     "x": "M0.5 3.5L5.5 10M5.5 3.5L0.5 10",
     "y": "M0.3 3L3 8.6M5.7 3L2.8 10Q2.2 11.7 0.8 11.6",
     "z": "M0.6 3.5H5.4L0.6 10H5.5",
-    "A": "M-0.4 10L3 0L6.4 10M0.9 6.6H5.1",
-    "C": "M6 1.5Q5 0 3.2 0Q-0.2 0-0.2 5Q-0.2 10 3.2 10Q5 10 6 8.5",
-    "E": "M5.8 0H0.4V10H5.8M0.4 5H5",
-    "I": "M3 0V10M1.2 0H4.8M1.2 10H4.8",
-    "N": "M0.2 10V0L5.8 10V0",
-    "S": "M5.7 1.3Q4.7 0 3 0Q0.3 0 0.3 2.6Q0.3 4.4 3 5Q5.9 5.6 5.9 7.5Q5.9 10 3 10Q1 10-0.1 8.6",
-    "U": "M0.2 0V6.6Q0.2 10 3 10Q5.8 10 5.8 6.6V0",
     "B": "M0 4.8H3Q6.2 4.8 6.2 7.4Q6.2 10 3 10H0V0H2.8Q5.6 0 5.6 2.4Q5.6 4.8 2.8 4.8",
     "F": "M6 0H0.4V10M0.4 5H5",
     "K": "M0 0V10M6 0L0.4 5.8M2.4 4.2L6.3 10",
@@ -60,10 +55,22 @@ GLYPHS = {
     "最": "M0-0.3H6V3H0ZM0 1.4H6M-1.7 4.6H7.7M-0.5 4.6V9.4M2.4 4.6V10.6M-0.5 6.2H2.4M-0.5 7.7H2.4M-1.6 9.6L2.4 9.1M3.8 6.2H7Q6.4 9 3.8 10.4M4.3 7.2Q5.4 9.4 7.6 10.4",
     "上": "M2.6-0.2V10M2.6 4H6.4M-1.5 10H7.5",
     "階": "M-1.7 10.5V0H0.8L-0.3 3Q1.8 6-0.6 6.8M2.4-0.3V3.9L4.2 3.5M2.4 1.5H4M5.6-0.3V3.7H7.9M5.6 1.7L7.5 0.8M4.9 4.8L4.5 6M2.7 6H7.2V10.3H2.7ZM2.7 8.1H7.2",
-    "高": "M3-1.2V0.4M-1.4 0.6H7.4M1 2.1H5V4.3H1ZM-0.8 10.6V6H6.8V9.5Q6.8 10.6 5.6 10.6M1.4 7.4H4.6V9.2H1.4Z",
-    "层": "M0-0.6H6.8V2.4H0M0-0.6V5Q0 8.8-1.6 10.6M2 4.2H6.2M1.2 6.3H7.5M4 6.5L1.9 9.8L6.4 9.2M5.2 7.8L7.2 10.4",
-    "層": "M0-0.6H6.8V2.4H0M0-0.6V5Q0 8.8-1.6 10.6M2.4 3.2L3 4M6 3.2L5.4 4M1.6 4.6H7V7H1.6ZM4.3 4.6V7M1.6 5.8H7M2.4 7.9H6.2V10.4H2.4ZM2.4 9.15H6.2",
-    "최": "M1.8-0.8V0.3M-0.6 0.9H4.2M1.8 1.2Q1.3 3.2-0.8 4.6M1.8 1.2Q2.3 3.2 4.4 4.6M1.8 5.6V7.5M-1.2 7.7H4.8M6.8-1V10.6",
-    "고": "M-0.2 0.4H5.6Q5.6 3.4 5.1 5.2M2.8 5.8V8.7M-1.2 8.9H7.2",
-    "층": "M3-1.2V-0.1M0.2 0.3H5.8M3 0.6Q2.4 2-0.4 3.1M3 0.6Q3.6 2 6.4 3.1M-1.3 4.7H7.3M3 6.2Q5.8 6.2 5.8 8.3Q5.8 10.4 3 10.4Q0.2 10.4 0.2 8.3Q0.2 6.2 3 6.2Z",
 }
+
+
+def stretched(d, sx, sy=1, about=(3, 5)):
+    """A centre line with its points moved away from `about` by (sx, sy), so that the stroke drawn along it keeps
+    its width: a wider or narrower letter of the same weight. Takes the absolute commands that GLYPHS use."""
+    tokens = re.findall(r"[MLHVQCZ]|-?\d*\.?\d+", d)
+    out, command, axis = [], None, 0
+    for token in tokens:
+        if token.isalpha():
+            command, axis = token, 1 if token == "V" else 0
+            out.append(token)
+            continue
+        value = float(token)
+        factor, centre = (sx, about[0]) if axis == 0 else (sy, about[1])
+        out.append(f"{centre + (value - centre) * factor:.2f}".rstrip("0").rstrip("."))
+        if command not in "HV":
+            axis = 1 - axis
+    return " ".join(out).replace(" -", "-")

@@ -37,6 +37,7 @@
 #include "screens/overlays/loading_screen.h"
 #include "screens/timed_battle/result_window.h"
 #include "screens/videos/cloud_chest_window.h"
+#include "skills/effects/bursts.h"
 #include "skills/skill_table.h"
 
 namespace quarvel {
@@ -138,6 +139,7 @@ bool StaticSceneInitMana::savesAreReadable() {
     return false;
   }
   if (!filesSetAside().empty()) ErrorInfoPop::SavesSetAside(filesSetAside().back().parent_path());
+  if (!backupsUnread().empty()) ErrorInfoPop::UnreadableBackup(backupsUnread().back());
   return true;
 }
 
@@ -182,6 +184,7 @@ void StaticSceneInitMana::checkTables() {
   TimeRankingHousyuMana().GetHousyuList(0);
   ChestGates::plainGates();
   ItemGaibuPowerUPMana_Tool::itemUpDataList();
+  FloorBurst::checkStyles();
 }
 
 void StaticSceneInitMana::showTitle() {

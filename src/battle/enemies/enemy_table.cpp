@@ -1,5 +1,9 @@
 #include "battle/enemies/enemy_table.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "battle/sprites/enemy_sprites.h"
 #include "foundation/text/table_file.h"
 
@@ -16,6 +20,17 @@ DataEnemy DataEnemy::load() {
               row.integer("Kotei2"), row.integer("Kotei3")});
     if (monster.a < 1) row.refuse("a monster needs an ordinary picture");
     if (monster.b < 1 && monster.Mode != "big") row.refuse("this mode needs a boss picture");
+  }
+  // A group that no row takes would quietly show the default monster: a row has been lost.
+  std::array<bool, kGroupsPerHundred> taken{};
+  for (const Param& monster : table.param) {
+    for (const int last : {monster.Every1, monster.Every2}) {
+      const int group = last / kGroupFloors - 1;
+      if (last % kGroupFloors == 0 && group >= 0 && group < kGroupsPerHundred) taken[group] = true;
+    }
+  }
+  if (const auto free = std::ranges::find(taken, false); free != taken.end()) {
+    file.refuse(fmt::format("no monster takes the floors up to {}", (free - taken.begin() + 1) * kGroupFloors));
   }
   return table;
 }

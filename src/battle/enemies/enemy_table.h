@@ -8,6 +8,9 @@ namespace quarvel {
 // Which monster lives on which floors. A monster takes a whole group of five floors, named by the number of the
 // group's last floor; -1 names none.
 struct DataEnemy {
+  static constexpr int kGroupFloors = 5;
+  static constexpr int kGroupsPerHundred = 20;
+
   struct Param {
     int ID = 0;
     std::string Sprites;  // the folder of its pictures
@@ -22,7 +25,7 @@ struct DataEnemy {
     int Kotei3 = -1;
   };
 
-  // Reads tables/enemies.tsv.
+  // Reads tables/enemies.tsv, in which every group of the first hundred floors must have its monster.
   static DataEnemy load();
 
   std::vector<Param> param;

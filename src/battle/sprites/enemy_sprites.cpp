@@ -7,8 +7,8 @@
 namespace quarvel {
 namespace {
 
-constexpr int kGroupFloors = 5;
-constexpr int kGroupsPerHundred = 20;
+constexpr int kGroupFloors = DataEnemy::kGroupFloors;
+constexpr int kGroupsPerHundred = DataEnemy::kGroupsPerHundred;
 // The table describes the first 400 floors; above them the last hundred repeats.
 constexpr int kDesignedGroups = 80;
 constexpr int kNone = -1;

@@ -19,6 +19,11 @@ class IcoGraMana : public Component, public Instance<IcoGraMana> {
   const Sprite* icoOnInterAdBeforWindow = nullptr;
   const Sprite* icoRedTakarabako = nullptr;  // red chest
   const Sprite* icoSolSkill1 = nullptr;
+  // The pictures inside messages that pay nothing.
+  const Sprite* icoCrystal = nullptr;
+  const Sprite* icoNoNetwork = nullptr;
+  const Sprite* icoNewWorld = nullptr;
+  const Sprite* icoPrivacy = nullptr;
 
  private:
   void awake() override { publish(this); }

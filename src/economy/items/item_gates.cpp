@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kArmour = ChestGates::kArmour;
 constexpr int kSword = ChestGates::kSword;
+// The rows of the shipped table: the items that it leaves out have a formula of their own below, or no gate at all, so
+// a lost row would silently free an item.
+constexpr int kPlainGates = 19;
 
 // A value that holds from a level on.
 struct Tier {
@@ -80,7 +83,11 @@ std::vector<ChestGates::PlainGate> ChestGates::readPlainGates(const TableFile& t
 }
 
 const std::vector<ChestGates::PlainGate>& ChestGates::plainGates() {
-  static const std::vector<PlainGate> gates = readPlainGates(TableFile::asset("tables/item_gates.tsv"));
+  static const std::vector<PlainGate> gates = [] {
+    const TableFile table = TableFile::asset("tables/item_gates.tsv");
+    if (std::ssize(table) != kPlainGates) table.refuse(fmt::format("there must be {} plain gates", kPlainGates));
+    return readPlainGates(table);
+  }();
   return gates;
 }
 

@@ -1,5 +1,8 @@
 #include "economy/items/power_up.h"
 
+#include <string_view>
+#include <utility>
+
 #include "economy/items/inventory.h"
 #include "economy/items/item_service.h"
 #include "engine/random.h"
@@ -42,13 +45,28 @@ int levelsFor(const ItemUpData& entry, int steps) {
   return static_cast<int>(entry.bairitu * static_cast<float>(steps));
 }
 
-constexpr std::string_view kPatternNames[] = {"p1",     "p2通常", "p2低",   "p2低低", "p2高",   "p3通常", "p3低",
-                                              "p3低低", "p3高",   "p4通常", "p4低",   "p4低低", "p4高"};
+// The table's names of the patterns.
+constexpr std::pair<PlusPat, std::string_view> kPatternNames[] = {
+    {p1, "p1"},         {p2通常, "p2通常"}, {p2低, "p2低"},     {p2低低, "p2低低"}, {p2高, "p2高"},
+    {p3通常, "p3通常"}, {p3低, "p3低"},     {p3低低, "p3低低"}, {p3高, "p3高"},     {p4通常, "p4通常"},
+    {p4低, "p4低"},     {p4低低, "p4低低"}, {p4高, "p4高"},
+};
+
+// The odds and the names are indexed by the pattern: a new one needs its row in both, in its place.
+constexpr bool inPatternOrder() {
+  for (std::size_t i = 0; i < std::size(kPatternNames); ++i) {
+    if (static_cast<std::size_t>(kPatternNames[i].first) != i) return false;
+  }
+  return true;
+}
+static_assert(std::size(kPatternNames) == ItemGaibuPowerUPMana_Tool::kPatternCount && inPatternOrder());
+static_assert(std::size(kOddsByPattern) == ItemGaibuPowerUPMana_Tool::kPatternCount);
 
 PlusPat patternOf(const TableFile::Row& row) {
-  const auto name = std::ranges::find(kPatternNames, row.text("pattern"));
+  const auto name =
+      std::ranges::find(kPatternNames, row.text("pattern"), &std::pair<PlusPat, std::string_view>::second);
   if (name == std::end(kPatternNames)) row.refuse("there is no such pattern");
-  return static_cast<PlusPat>(name - std::begin(kPatternNames));
+  return name->first;
 }
 
 // The sum of the weights, in the order of the rows.

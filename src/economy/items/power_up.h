@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class TableFile;
 struct ItemGaibuPowerUPMana_Tool {
   // A draw of one step up to the number in the name: 通常 at even odds, 低 leaning low, 低低 very low, 高 high.
   enum class PlusPat { p1, p2通常, p2低, p2低低, p2高, p3通常, p3低, p3低低, p3高, p4通常, p4低, p4低低, p4高 };
+  static constexpr std::size_t kPatternCount = static_cast<std::size_t>(PlusPat::p4高) + 1;
 
   // One row of the table.
   struct ItemUpData {

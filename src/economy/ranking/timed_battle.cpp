@@ -53,7 +53,7 @@ std::string TimeRankingMana::getLeaguStr() {
 }
 
 std::string TimeRankingMana::timeLimitText(RankingType type) {
-  return L::labelled(L::g("制限時間"), fmt::format("{}{}", minutesOf(type), L::g("分")));
+  return QORStr::Rep(L::g("制限時間:[0]分"), "[0]", std::to_string(minutesOf(type)));
 }
 
 void TimeRankingMana::awake() {

@@ -49,6 +49,13 @@ const Sprite* Sprite::find(std::string_view name) {
 
   Sprite sprite;
   sprite.name = name;
+  std::error_code error;
+  const std::filesystem::file_type kind = std::filesystem::status(sprite.file(), error).type();
+  if (kind == std::filesystem::file_type::not_found) return nullptr;
+  // A pipe or a device would hold the start for ever.
+  if (kind != std::filesystem::file_type::regular) {
+    throw FatalError(fmt::format("the picture {} is not a regular file", sprite.file().string()));
+  }
   std::ifstream file(sprite.file());
   if (!file) return nullptr;
   std::string tag = readRootTag(file);

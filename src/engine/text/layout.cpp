@@ -16,6 +16,10 @@ constexpr float kTabWidth = 2;
 
 constexpr float kSlack = 0.5f;  // Canvas units by which a text may exceed its box and still count as fitting.
 constexpr float kShrinkStep = 0.95f;
+// A Japanese line ends inside a phrase only when ending it before the phrase would leave it shorter than this share of
+// the box.
+constexpr float kFullEnough = 2.0f / 3;
+constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
 
 constexpr std::u32string_view kNeverFirst =
@@ -34,6 +38,38 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   if (isSpace(after) || kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
   return isSpace(before) || isIdeographic(before) || isIdeographic(after);
+}
+
+constexpr std::u32string_view kEndsPhrase = U"、。，．・：；？！…）」』】〕〉》］｝”’";
+
+// What a Japanese character belongs to: a word of kanji or of katakana, the hiragana endings and particles that follow
+// a word, or anything else (Latin, digits, signs).
+enum class Kind : uint8_t { Hiragana, Katakana, Kanji, Other };
+
+Kind kindOf(char32_t c) {
+  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
+  if ((c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9D)) return Kind::Katakana;
+  if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'々') return Kind::Kanji;
+  return Kind::Other;
+}
+
+enum class Chance : uint8_t { None, Poor, Fair, Good };
+
+// A word of katakana stays whole. A Japanese line ends best where a phrase does: after punctuation, after the kana
+// that end a word, or between words of kanji and of katakana. It may end among kana, or between a number and its
+// counter, as well; inside a word of kanji only where the line would otherwise end far short. Chinese, written in
+// nothing else, breaks between any two of its characters.
+Chance breakChance(char32_t before, char32_t after) {
+  const Kind first = kindOf(before);
+  const Kind second = kindOf(after);
+  if (!mayBreakBetween(before, after) || (first == Kind::Katakana && second == Kind::Katakana)) return Chance::None;
+  if (Fonts::script() != Script::Japanese || isSpace(before)) return Chance::Good;
+  if (kEndsPhrase.find(before) != std::u32string_view::npos) return Chance::Good;
+  if (first == Kind::Kanji && second == Kind::Kanji) return Chance::Poor;
+  const bool wordAfterKana = first == Kind::Hiragana && second != Kind::Hiragana;
+  const bool newScript =
+      (first == Kind::Kanji || first == Kind::Katakana) && second != Kind::Hiragana && second != first;
+  return wordAfterKana || newScript ? Chance::Good : Chance::Fair;
 }
 
 bool isInvisible(const StyledCharacter& c) {
@@ -87,28 +123,89 @@ class Typesetter {
     return line;
   }
 
-  size_t endOfLine(size_t begin) {
-    size_t lastChance = begin;
+  size_t endOfLine(size_t begin, float width) {
+    size_t good = begin;
+    size_t poor = begin;
+    bool goodInPhrase = false;  // the latest good chance is only a fair one
+    float widthBeforeGood = 0;
     float pen = 0;
     for (size_t i = begin; i < characters_.size(); ++i) {
       const char32_t c = characters_[i].character;
       if (c == '\n') return i + 1;
       if (!style_.wrap) continue;
-      if (i > begin && mayBreakBetween(characters_[i - 1].character, c)) lastChance = i;
+      if (i > begin) {
+        const Chance chance = breakChance(characters_[i - 1].character, c);
+        if (chance == Chance::Good || (chance == Chance::Fair && !phrases_)) {
+          good = i;
+          goodInPhrase = chance == Chance::Fair;
+          widthBeforeGood = pen;
+        } else if (chance != Chance::None) {
+          poor = i;
+        }
+      }
       pen += advance(characters_[i], pen);
-      if (pen <= box_.x + kSlack || i == begin || isSpace(c)) continue;
-      if (lastChance > begin) return lastChance;
+      if (pen <= width + kSlack || i == begin || isSpace(c)) continue;
+      if (good > begin && (poor < good || widthBeforeGood >= kFullEnough * width)) {
+        endedInPhrase_ |= goodInPhrase;
+        return good;
+      }
+      if (poor > begin) {
+        endedInPhrase_ = true;
+        return poor;
+      }
       splitWord_ = true;
       return i;
     }
     return characters_.size();
   }
 
+  // The lines from `begin` to the end of its paragraph, each at most `width` wide.
+  void breakParagraph(size_t begin, float width) {
+    for (;;) {
+      const size_t end = endOfLine(begin, width);
+      lines_.push_back(measure(begin, end));
+      if (end >= characters_.size() || characters_[end - 1].character == '\n') return;
+      begin = end;
+    }
+  }
+
+  // Breaks the paragraph at `width`; true when that takes `count` lines, splits no word, and ends a line inside a
+  // phrase only if `inPhrase`.
+  bool breaksAs(size_t firstLine, size_t begin, float width, size_t count, bool inPhrase) {
+    lines_.resize(firstLine);
+    splitWord_ = endedInPhrase_ = false;
+    breakParagraph(begin, width);
+    return lines_.size() - firstLine == count && !splitWord_ && (inPhrase || !endedInPhrase_);
+  }
+
+  // The narrowest width that breaks the paragraph into as many lines is found by halving. Japanese keeps to the ends
+  // of phrases where that costs no line, and then ends no more lines inside one than the full width did.
+  void balance(size_t firstLine, size_t begin) {
+    const size_t count = lines_.size() - firstLine;
+    const bool split = splitWord_;
+    phrases_ = true;
+    phrases_ = breaksAs(firstLine, begin, box_.x, count, true);
+    breaksAs(firstLine, begin, box_.x, count, true);
+    const bool inPhrase = endedInPhrase_;
+    float narrow = 0;
+    float wide = box_.x;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+      const float width = (narrow + wide) / 2;
+      (breaksAs(firstLine, begin, width, count, inPhrase) ? wide : narrow) = width;
+    }
+    breaksAs(firstLine, begin, wide, count, true);
+    splitWord_ = split;
+    phrases_ = false;
+  }
+
   void breakLines() {
     lines_.clear();
     splitWord_ = false;
     for (size_t begin = 0; begin < characters_.size(); begin = lines_.back().end) {
-      lines_.push_back(measure(begin, endOfLine(begin)));
+      const size_t firstLine = lines_.size();
+      endedInPhrase_ = false;
+      breakParagraph(begin, box_.x);
+      if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) balance(firstLine, begin);
     }
   }
 
@@ -174,6 +271,8 @@ class Typesetter {
   std::vector<StyledCharacter> characters_;
   std::vector<Line> lines_;
   bool splitWord_ = false;
+  bool endedInPhrase_ = false;  // a line of the paragraph ends inside a Japanese phrase
+  bool phrases_ = false;        // a line ends among kana only where it would otherwise end far short
 };
 
 }  // namespace

@@ -17,8 +17,11 @@ struct TextStyle {
   HAlign align = HAlign::Center;
   VAlign verticalAlign = VAlign::Middle;
   bool bold = false;
-  // At spaces, and between Japanese or Chinese characters where the punctuation allows.
+  // At spaces, and between Japanese or Chinese characters where the punctuation allows; a Japanese word of katakana
+  // stays whole, and Japanese lines end between phrases unless the line would end far short.
   bool wrap = true;
+  // Each wrapped paragraph keeps its number of lines but evens them out, so that no word is left alone on the last.
+  bool balance = false;
   // Cuts what does not fit and ends it with "…". Without it, the text spills over.
   bool ellipsis = false;
   // Added between lines, in hundredths of the font size; may be negative.

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/data/compression.h"
+#include "platform/storage/files.h"
 
 namespace quarvel {
 namespace {
@@ -74,6 +75,7 @@ void QoZip::CompressDirectoryToZip(const fs::path& sourceDir, const fs::path& zi
     if (std::ranges::any_of(excludeExtensions, matches) || fs::canonical(entry.path()) == ownPath) continue;
     files.push_back(entry.path());
   }
+  platform::refuseOddFile(zipPath);  // Neither way of writing it would pass a pipe.
   if (files.empty()) return writeEmptyArchive(zipPath);
 
   Archive archive(zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);

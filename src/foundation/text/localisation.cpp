@@ -44,17 +44,30 @@ struct KeyHash : std::hash<std::string_view> {
 };
 using Texts = std::unordered_map<std::string, std::array<std::string, kLanguageCount>, KeyHash, std::equal_to<>>;
 
+// The files that text/ must hold, so that a missing one stops the start as a damaged one does. Any other .tsv there is
+// read as well.
+constexpr std::string_view kTextFiles[] = {
+    "hero_skills", "hud",   "items", "lists",          "local_ads",       "online",   "options", "rankings",
+    "rewards",     "shell", "shop",  "soldier_skills", "soldier_windows", "soldiers", "storage",
+};
+
 // Files are read in order of name, and the first row with a key wins.
 Texts loadTexts() {
+  const std::filesystem::path folder = platform::assetsFolder() / "text";
   std::set<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(platform::assetsFolder() / "text")) {
+  for (const std::string_view file : kTextFiles) files.insert(folder / fmt::format("{}.tsv", file));
+  std::error_code noFolder;  // The named files then say that they are missing.
+  for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
     if (entry.path().extension() == ".tsv") files.insert(entry.path());
   }
   Texts texts;
   for (const auto& file : files) {
     for (const auto& row : TableFile::load(file)) {
       Texts::mapped_type translations;
-      for (int i = 0; i < kLanguageCount; ++i) translations[i] = row.text(kLanguages[i].column);
+      for (int i = 0; i < kLanguageCount; ++i) {
+        translations[i] = row.text(kLanguages[i].column);
+        if (translations[i].empty()) row.refuse(fmt::format("the text in {} is empty", kLanguages[i].column));
+      }
       texts.try_emplace(row.text("key"), std::move(translations));
     }
   }
@@ -151,9 +164,11 @@ std::string L::levelled(std::string_view name, std::string_view level) {
 
 std::string L::dateTime(int year, int month, int day, int hour, int minute, int second) {
   std::string text = g("日時の書式");
-  const std::array<std::string, 6> parts{std::to_string(year),         fmt::format("{:02}", month),
-                                         fmt::format("{:02}", day),    fmt::format("{:02}", hour),
-                                         fmt::format("{:02}", minute), fmt::format("{:02}", second)};
+  // "05" or "5": whether the language writes a leading zero.
+  const bool padded = g("日時の一桁").starts_with('0');
+  const auto part = [padded](int number) { return padded ? fmt::format("{:02}", number) : std::to_string(number); };
+  const std::array<std::string, 6> parts{std::to_string(year), part(month),  part(day),
+                                         part(hour),           part(minute), part(second)};
   for (int i = 0; i < 6; ++i) {
     const std::string slot = fmt::format("[{}]", i);
     if (const auto at = text.find(slot); at != text.npos) text.replace(at, slot.size(), parts[i]);

@@ -71,9 +71,9 @@ class L {
   static const std::set<std::string, std::less<>>& missingKeys();
 
   // The typography of texts that the code puts together, from rows of the text tables.
-  // "Label: value", with the language's separator (": ", " : " with a no-break space in French, "："
-  // in Chinese and Japanese).
-  // Labelled values in a row are parted by the text "並びの区切り": ", ", or "、" and "，".
+  // "Label: value", with the language's separator (": ", " : " in Japanese and with a no-break space in French, "："
+  // in Chinese).
+  // Labelled values in a row are parted by the text "並びの区切り": ", ", or "，" in Chinese.
   static std::string labelled(std::string_view label, std::string_view value);
   // A number written with a decimal point, given the language's decimal sign: "1.5" is "1,5" in French.
   static std::string decimal(std::string number);
@@ -81,7 +81,8 @@ class L {
   static std::string percent(std::string_view number);
   // A name and a level: "Lance LV 60", "ランス 60LV".
   static std::string levelled(std::string_view name, std::string_view level);
-  // A local date and time, each part but the year in two digits: "2027/01/15 08:00:11", "15/01/2027 08:00:11".
+  // A local date and time, each part but the year bare or in two digits, as the language writes them:
+  // "2027/1/15 8:0:11", "15/01/2027 08:00:11".
   static std::string dateTime(int year, int month, int day, int hour, int minute, int second);
 
   // A per-language layout number. The arguments are steps: they are summed up to the current language's.

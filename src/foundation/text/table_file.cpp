@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/utf8.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 
@@ -33,6 +34,16 @@ std::string unescape(std::string_view cell, const TableFile::Row& row) {
   return text.append(cell);
 }
 
+// Printable UTF-8 and tabs. A binary file, or one in another encoding, fails on its first such line.
+bool isText(std::string_view line) {
+  constexpr char32_t kBroken = U'\uFFFD';
+  while (!line.empty()) {
+    const char32_t character = takeCharacter(line);
+    if (character == kBroken || (character < U' ' && character != U'\t') || character == U'\x7F') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct TableFile::Header {
@@ -45,7 +56,9 @@ TableFile TableFile::asset(const std::filesystem::path& path) { return load(plat
 TableFile TableFile::load(const std::filesystem::path& path) {
   const auto content = platform::readTextFile(path);
   if (!content) throw TableError(path.string() + ": cannot be read");
-  return parse(*content, path.string());
+  TableFile table = parse(*content, path.string());
+  if (table.rows_.empty()) table.refuse("no rows below the header");  // Every file of the game's has some.
+  return table;
 }
 
 TableFile TableFile::parse(std::string_view content, std::string name) {
@@ -64,6 +77,7 @@ TableFile TableFile::parse(std::string_view content, std::string name) {
     Row row;
     row.header_ = header;
     row.line_ = lineNumber;
+    if (!isText(line)) row.refuse("it is not UTF-8 text");
     for (const std::string_view cell : split(line, '\t')) row.cells_.push_back(unescape(cell, row));
     if (header->columns.empty()) {
       header->columns = std::move(row.cells_);

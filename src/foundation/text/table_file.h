@@ -16,7 +16,8 @@ class TableError : public std::runtime_error {
 };
 
 // A tab-separated UTF-8 table whose first row names the columns. Empty lines and lines that start with '#' are skipped;
-// in a cell, \n, \t and \\ stand for a line break, a tab and a backslash. Whatever is wrong throws a TableError.
+// in a cell, \n, \t and \\ stand for a line break, a tab and a backslash. Whatever is wrong throws a TableError, a
+// file that is not text among them.
 //
 //   for (const auto& row : TableFile::asset("tables/items.tsv")) add(row.integer("id"), row.text("name"));
 class TableFile {
@@ -55,6 +56,7 @@ class TableFile {
 
   // `path` is relative to the asset folder.
   static TableFile asset(const std::filesystem::path& path);
+  // A file with a header and no rows is refused too.
   static TableFile load(const std::filesystem::path& path);
   // `name` stands for the file in error messages.
   static TableFile parse(std::string_view content, std::string name);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #include "platform/storage/folders.h"
@@ -40,6 +41,12 @@ class Descriptor {
 FileHook& fileHook() {
   static FileHook hook;
   return hook;
+}
+
+// The folders made in this run whose parent has not been synced since: their names may not outlive a power cut.
+std::set<fs::path>& undurableFolders() {
+  static std::set<fs::path> folders;
+  return folders;
 }
 
 bool allowed(FileOperation operation, const fs::path& path) { return !fileHook() || fileHook()(operation, path); }
@@ -186,12 +193,18 @@ bool fileExists(const fs::path& file) {
 }
 
 void makeFolders(const fs::path& folder) {
-  if (folder.empty() || fs::is_directory(folder)) return;
+  if (folder.empty()) return;
   const fs::path parent = folder.parent_path();
-  if (parent != folder) makeFolders(parent);
-  begin(FileOperation::MakeFolder, folder);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) fail(errno, folder);
+  if (!fs::is_directory(folder)) {
+    if (parent != folder) makeFolders(parent);
+    begin(FileOperation::MakeFolder, folder);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) fail(errno, folder);
+    undurableFolders().insert(folder);
+  }
+  // Until its parent is synced, a cut may take the folder away with whatever was put in it.
+  if (!undurableFolders().contains(folder)) return;
   syncFolder(parent);
+  undurableFolders().erase(folder);
 }
 
 void replaceFile(const fs::path& file, ByteView content) {
@@ -221,6 +234,24 @@ fs::path moveAside(const fs::path& file, const fs::path& folder) {
   syncFolder(folder);
   syncFolder(file.parent_path());
   return target;
+}
+
+void appendToFile(const fs::path& file, std::string_view text) {
+  const Descriptor out(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+  if (!out.isOpen()) fail(errno, file);
+  struct stat found {};
+  if (::fstat(out.number(), &found) != 0) fail(errno, file);
+  if (!S_ISREG(found.st_mode)) fail(EINVAL, file);
+  writeAll(out.number(), file, asBytes(text));
+}
+
+void refuseOddFile(const fs::path& file) {
+  struct stat found {};
+  if (::stat(file.c_str(), &found) != 0) {
+    if (errno == ENOENT) return;
+    fail(errno, file);
+  }
+  if (!S_ISREG(found.st_mode)) fail(EINVAL, file);
 }
 
 bool removeFile(const fs::path& file) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/data/bytes.h"
@@ -35,7 +36,8 @@ std::optional<std::string> readTextFile(const std::filesystem::path& file, std::
 bool fileExists(const std::filesystem::path& file);
 
 // Makes the folder and its missing parents, and syncs the folder above each new one, so that a power cut cannot take
-// a folder away once something has been written in it. Throws std::system_error.
+// a folder away once something has been written in it. A folder whose sync failed is synced again at the next call,
+// and until then the call throws: nothing is put into a folder that a cut could lose. Throws std::system_error.
 void makeFolders(const std::filesystem::path& folder);
 
 // Writes a temporary file, syncs it, renames it over `file` and syncs the folder, so that a crash, a power cut or a
@@ -43,9 +45,18 @@ void makeFolders(const std::filesystem::path& folder);
 // run is removed first, or moved aside when it is no regular file. Throws std::system_error.
 void replaceFile(const std::filesystem::path& file, ByteView content);
 
-// Moves `file` into `folder`, under a name that is not in use there, and returns its new path. Across file systems
-// it copies, syncs and removes the original. Throws std::system_error.
+// Moves `file` into `folder`, under a name that is not in use there, and returns its new path, once the folder is
+// known to outlive a power cut. Across file systems it copies, syncs and removes the original. Throws
+// std::system_error, and the file then stays where it is.
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+// Adds `text` to the end of the file, making it when it is missing. Something that is no regular file under that name
+// is refused, never waited on: a pipe would block until someone reads it. Throws std::system_error.
+void appendToFile(const std::filesystem::path& file, std::string_view text);
+
+// Throws std::system_error when something other than a regular file has this name, for callers whose library opens
+// the file itself. A missing file is no error.
+void refuseOddFile(const std::filesystem::path& file);
 
 // False when the file is still there. A missing file is no error.
 [[nodiscard]] bool removeFile(const std::filesystem::path& file);

@@ -38,6 +38,16 @@ std::vector<fs::path>& setAsideFiles() {
   return files;
 }
 
+std::vector<platform::ReadError>& unreadBackupFiles() {
+  static std::vector<platform::ReadError> failures;
+  return failures;
+}
+
+bool isUnreadBackup(const fs::path& file) {
+  return std::ranges::any_of(unreadBackupFiles(),
+                             [&](const platform::ReadError& failure) { return failure.file() == file; });
+}
+
 // Out of the data folder, which problem reports upload. Throws when the file has to stay.
 void setAside(const fs::path& file) {
   filesInTheWay().insert(file);
@@ -88,6 +98,7 @@ FileContent<T> readOrSetAside(const fs::path& file) {
 }  // namespace
 
 const std::vector<fs::path>& filesSetAside() { return setAsideFiles(); }
+const std::vector<platform::ReadError>& backupsUnread() { return unreadBackupFiles(); }
 
 void DataAES::Init() { saveKey(); }
 
@@ -103,6 +114,8 @@ template <class T>
 void SaveManaMessePackV2<T>::Save(const T& record, const fs::path& saveDirectory, const fs::path& filePath) {
   if (isStopSave) return;
   if (saveDirectory.empty()) throw std::runtime_error("there is no data folder");
+  if (isUnreadBackup(filePath))
+    throw std::runtime_error(filePath.string() + " could not be read, and is kept as it is");
   if (filesInTheWay().contains(filePath)) setAside(filePath);
   platform::replaceFile(filePath, GetZipRawData(record));
 }
@@ -110,10 +123,16 @@ void SaveManaMessePackV2<T>::Save(const T& record, const fs::path& saveDirectory
 template <class T>
 std::optional<T> SaveManaMessePackV2<T>::Load(const fs::path& filePath, const fs::path& fileBackupPath) {
   FileContent<T> main = readOrSetAside<T>(filePath);
-  // Read even when it is not needed: a damaged backup has to be out of the way before the next one is written, and
-  // an unreadable one stops the start as an unreadable main file does.
-  std::optional<T> backup = LoadBackup(fileBackupPath);
-  return main.readable ? main.record : backup;
+  if (!main.readable) return LoadBackup(fileBackupPath);  // An unreadable backup then stops the start.
+  // Read even when it is not needed: a damaged backup has to be out of the way before the next one is written. One
+  // that the system cannot read is left where it is, and never written over, for the disk may be at fault.
+  try {
+    LoadBackup(fileBackupPath);
+  } catch (const platform::ReadError& failure) {
+    logWarning(failure.what());
+    unreadBackupFiles().push_back(failure);
+  }
+  return main.record;
 }
 
 template <class T>

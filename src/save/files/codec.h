@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "platform/data/bytes.h"
+#include "platform/storage/files.h"
 #include "save/records/records.h"
 
 namespace quarvel {
 
 // Where the damaged files that were moved aside in this run went.
 const std::vector<std::filesystem::path>& filesSetAside();
+// The backup files that the system could not read beside a good main file in this run. They are never written over.
+const std::vector<platform::ReadError>& backupsUnread();
 
 // The cipher of the save files: AES-128-CBC under a key and an IV derived from the `[save]` settings.
 class DataAES {
@@ -29,8 +32,8 @@ class SaveManaMessePackV2 {
   // Replaces the file atomically; throws when it cannot. Does nothing after StopSave.
   static void Save(const T& record, const std::filesystem::path& saveDirectory, const std::filesystem::path& filePath);
   // The main file's record, else the backup's, else nothing. A file whose bytes make no record is moved aside, so
-  // that no later write destroys what might still be rescued. A file that cannot be read at all is left alone and
-  // throws a platform::ReadError: the game must not start over it.
+  // that no later write destroys what might still be rescued. A file that cannot be read at all is left alone and,
+  // unless it is the backup of a good main file, throws a platform::ReadError: the game must not start over it.
   static std::optional<T> Load(const std::filesystem::path& filePath, const std::filesystem::path& fileBackupPath);
   static std::optional<T> LoadBackup(const std::filesystem::path& filePath);
   static void StopSave() { isStopSave = true; }

@@ -96,12 +96,13 @@ void SaveV2ManaSub<T>::stop(std::string_view why, int error) {
   SaveManaStaticCommonClass::SaveError(error);
 }
 
+// A failed backup stops nothing and shows nothing: the main file is what the player's game stands on.
 template <class T>
 void SaveV2ManaSub<T>::writeBackup() {
   try {
     SaveManaMessePackV2<T>::Save(*data, saveDirectory, fileBackupPath);
   } catch (const std::runtime_error& failure) {
-    logInfo(fmt::format("No backup was written: {}", failure.what()));
+    logWarning(fmt::format("No backup was written: {}", failure.what()));
   }
 }
 

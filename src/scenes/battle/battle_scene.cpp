@@ -16,6 +16,7 @@
 #include "engine/render/atlas_warmer.h"
 #include "foundation/ids.h"
 #include "scenes/battle/layers.h"
+#include "scenes/battle/masonry.h"
 #include "scenes/game_scene.h"
 
 namespace quarvel {
@@ -33,35 +34,21 @@ UnitFrames unitFrames(std::string_view kind) {
 }
 
 constexpr float kSideX = 158;
+// Of the eight units of an enemy's gauge, those left of its bar: the art draws the bar 5.4 long, so that the gauges of
+// neighbours 45 apart keep a gap even when both are as long as they get.
+constexpr float kGaugeInset = 1.3f;
 
-// The tower's stone changes as it climbs: sandstone at the foot, then rose, blue-grey, lilac marble and, near the top,
-// slate. Only the masonry takes the tint; the walls keep theirs.
+// The tower's masonry takes its tint once, from the floor that it belongs to.
 class MasonryBand : public Component {
  private:
-  struct Band {
-    int firstFloor;  // the floor number where the band starts
-    Color tint;
-  };
-  static constexpr Band kBands[] = {
-      {1, Color::white()},
-      {300, Color{1, 0.86f, 0.82f}},
-      {700, Color{0.8f, 0.87f, 0.97f}},
-      {1200, Color{0.88f, 0.82f, 1}},
-      {2000, Color{0.66f, 0.68f, 0.84f}},
-  };
   static constexpr float kFloorHeight = 128;
   static constexpr std::string_view kMasonry[] = {"battlement", "leftKabe", "rightKabe", "bottomKabe"};
 
   void start() override {
     const int floor = static_cast<int>(std::lround(object().localPosition().y / kFloorHeight)) + 1;
-    Color tint = Color::white();
-    for (const Band& band : kBands) {
-      if (floor >= band.firstFloor) tint = band.tint;
-    }
-    if (tint != Color::white()) {
-      for (std::string_view name : kMasonry) {
-        if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
-      }
+    const Color tint = masonryTint(floor);
+    for (std::string_view name : kMasonry) {
+      if (GameObject* part = object().find(name)) part->get<SpriteRenderer>()->color = tint;
     }
     setEnabled(false);
   }
@@ -80,7 +67,7 @@ FloorMatome& buildFloor(GameObject& object) {
   number.setLocalScale(0.72f);
   for (SpriteRenderer*& digit : floor.floorNum) {
     digit = &addPicture(number, "digit", "floors/digits/0", layer::kFloorNumber);
-    digit->color.a = 0.7f;
+    digit->color.a = 0.85f;
   }
   addPicture(object, "leftKabe", "floors/side", layer::kMasonry, {-kSideX, 0});
   addPicture(object, "rightKabe", "floors/side", layer::kMasonry, {kSideX, 0});
@@ -92,8 +79,11 @@ FloorMatome& buildFloor(GameObject& object) {
 Enemy& buildEnemy(GameObject& object) {
   auto& enemy = object.add<Enemy>();
   enemy.spriteRenderer = &object.addChild("picture").add<SpriteRenderer>(nullptr, layer::kEnemy);
-  enemy.gaugeBack = &addPicture(object, "gauge", "effects/gauge_back", layer::kGauge).object();
-  enemy.gauge = &addPicture(*enemy.gaugeBack, "fill", "effects/gauge_fill", layer::kGauge + 1).object();
+  // The rules stretch the gauge to eight units times its scale; its bar, back and fill, takes the middle of them.
+  GameObject& gauge = object.addChild("gauge");
+  enemy.gaugeBack = &gauge;
+  addPicture(gauge, "back", "effects/gauge_back", layer::kGauge, {kGaugeInset, 0});
+  enemy.gauge = &addPicture(gauge, "fill", "effects/gauge_fill", layer::kGauge + 1, {kGaugeInset, 0}).object();
   return enemy;
 }
 
@@ -116,8 +106,9 @@ My& buildUnit(GameObject& object) {
 
 // How the enemies on the floors in view are drawn, beyond what the rules place. On a crowded floor a picture wider
 // than its share of the floor is drawn smaller, so that the line-up keeps its shape; and every enemy breathes, its
-// picture stretching and squashing a little about its feet. It is drawing only: the picture's size, which the rules
-// read from its sprite, and its bounce, which moves it, stay as they are.
+// picture stretching and squashing a little about its feet; and a dying enemy's gauge is put away, so that the
+// shrinking enemy does not leave a line on the floor. It is drawing only: the picture's size, which the rules read from
+// its sprite, its bounce, which moves it, and the gauge's transform stay as they are.
 class EnemyPoses : public Component {
  private:
   static constexpr float kDepth = 0.035f;     // of the picture's height
@@ -132,6 +123,13 @@ class EnemyPoses : public Component {
     return std::min(1.0f, widest / picture.size.x);
   }
 
+  static void showGauge(const Enemy& enemy, bool shown) {
+    for (const auto& part : enemy.gaugeBack->children()) {
+      auto* picture = part->get<SpriteRenderer>();
+      if (picture && picture->enabled() != shown) picture->setEnabled(shown);
+    }
+  }
+
   void lateUpdate() override {
     clock_ = std::fmod(clock_ + Time::deltaTime(), kPeriod * 64);
     const auto& floors = FloorMana::FloorInfos;
@@ -142,7 +140,9 @@ class EnemyPoses : public Component {
       const FloorInfo& info = floors[floor];
       for (int slot = 0; slot < info.enemyTimes; ++slot) {
         const Enemy* enemy = info.occupant(slot);
-        if (!enemy || enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
+        if (!enemy) continue;
+        showGauge(*enemy, !enemy->isDead);
+        if (enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
         // Neighbours are out of step, so that a floor does not pulse as one.
         const float phase = 2.4f * static_cast<float>(slot) + 0.7f * static_cast<float>(floor);
         const float breath = enemy->isStartAnime ? 0 : std::sin(clock_ * 6.2831853f / kPeriod + phase);
@@ -157,10 +157,29 @@ class EnemyPoses : public Component {
   float clock_ = 0;
 };
 
+// A fallen unit darkens as the rules have it, and fades out as it goes dark, so that no black sliver of it is left
+// above the floor while it sinks. Only its opacity is the drawing's; the rules set its colour and never read it.
+class FallenUnits : public Component {
+ private:
+  // The share of its own light below which a fallen unit fades.
+  static constexpr float kFadeBelow = 0.35f;
+
+  void lateUpdate() override {
+    for (My* unit : MyManager::poolMyC) {
+      // Green and blue: a potion's blink reddens a unit.
+      const float full = unit->baseColor.g + unit->baseColor.b;
+      if (!unit->isOn || !unit->isDead || full <= 0) continue;
+      Color& colour = unit->spriteRenderer->color;
+      const float light = (colour.g + colour.b) / full;
+      colour.a = unit->baseColor.a * std::clamp(light / kFadeBelow, 0.0f, 1.0f);
+    }
+  }
+};
+
 void buildTower(GameObject& object, MainGame& game) {
   object.add<EnemyPoses>();
   // The first floor loses its right-hand side when the game starts; the tower keeps a pillar of its own there.
-  addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0});
+  addPicture(object, "gatepost", "floors/side", layer::kMasonry, {kSideX, 0}).color = masonryTint(1);
   auto& floors = object.add<FloorMana>();
   floors.PFloor = {"floor", buildFloor};
   floors.floor1Sp = Sprite::get("floors/wall");
@@ -186,6 +205,7 @@ void buildTower(GameObject& object, MainGame& game) {
 
 void buildArmy(GameObject& object, MainGame& game) {
   game.myMana = &object.add<MyManager>();
+  object.add<FallenUnits>();
   game.myMana->mainC = &game;
   game.myMana->PMyC = {"my", buildUnit, false};
 
@@ -208,6 +228,10 @@ void buildPopupIcons(GameObject& object) {
   icons.icoOnInterAdBeforWindow = Sprite::get("icons/video");
   icons.icoRedTakarabako = Sprite::get("icons/chest_red");
   icons.icoSolSkill1 = Sprite::get("icons/skill_crystal_blue");
+  icons.icoCrystal = Sprite::get("icons/crystal");
+  icons.icoNoNetwork = Sprite::get("icons/no_signal");
+  icons.icoNewWorld = Sprite::get("icons/reset");
+  icons.icoPrivacy = Sprite::get("icons/privacy");
 }
 
 void buildListIcons(GameObject& object) {

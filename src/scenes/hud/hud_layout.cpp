@@ -1,7 +1,5 @@
 #include "scenes/hud/hud_layout.h"
 
-#include <fmt/format.h>
-
 #include "app/screen_setup.h"
 #include "battle/main_game.h"
 #include "engine/render/sprite_renderer.h"
@@ -74,9 +72,7 @@ void buildTopFloorMarker(GameScene& scene) {
   marker.gameCamera = scene.mainGame->gameCameraC;
   marker.sr = &object.add<SpriteRenderer>(Sprite::get("floors/top_ja"), kMarkerOrder);
   marker.sr->setEnabled(false);
-  constexpr std::array<const char*, kLanguageCount> kWords = {"ja", "en", "zh_hans", "zh_hant", "ko", "es", "id", "fr"};
-  for (int i = 0; i < kLanguageCount; ++i) marker.languageSP[i] = Sprite::get(fmt::format("floors/top_{}", kWords[i]));
-  marker.engSP = marker.languageSP[kEnglish];
+  marker.engSP = Sprite::get("floors/top_en");
   scene.mainGame->topFloorLogo = &marker;
 }
 

@@ -32,6 +32,7 @@ struct Type {
   Color color = kText;
   bool isBold = false;
   bool wraps = false;
+  bool balances = false;
   HAlign align = HAlign::Center;
   VAlign verticalAlign = VAlign::Middle;
   float outline = 0;
@@ -52,6 +53,8 @@ struct Type {
   constexpr Type in(Color tint) const { return with(&Type::color, tint); }
   constexpr Type bold() const { return with(&Type::isBold, true); }
   constexpr Type wrapped() const { return with(&Type::wraps, true); }
+  // Wrapped into even lines, for a centred message that would otherwise leave a word alone.
+  constexpr Type balanced() const { return wrapped().with(&Type::balances, true); }
   // For text that stands on a picture or on the battle.
   constexpr Type outlined() const { return with(&Type::outline, size < 24 ? 2.0f : 3.0f); }
 };

@@ -92,7 +92,8 @@ Text& label(GameObject& parent, std::string name, const Place& place, const them
                         .align = type.align,
                         .verticalAlign = type.verticalAlign,
                         .bold = type.isBold,
-                        .wrap = type.wraps};
+                        .wrap = type.wraps,
+                        .balance = type.balances};
   auto& text = group(parent, std::move(name), place).add<Text>("", style, type.color);
   text.outlineWidth = type.outline;
   text.outlineColor = theme::kNight;

@@ -17,6 +17,11 @@ constexpr float kColumnHeight = 154;  // before it is scaled down to the card
 constexpr float kColumnScale = kCardHeight / kColumnHeight;
 constexpr float kBuyHeight = 100;
 constexpr float kBuyBottom = 7;
+// The price line: the coin or crystal a little taller than the digits' box, then the price, clear of both.
+constexpr float kCurrencyLeft = -2;
+constexpr float kCurrencySize = 30;
+constexpr float kPriceLeft = 31;
+constexpr float kPriceRightMargin = 8;  // inside the button's face
 
 void holdListWhilePressed(ButtonScriptUpDownExit& forwarder) {
   forwarder.down = [](int) { UIScroll::buttonDown(); };
@@ -89,9 +94,10 @@ BuyButton buyButton(GameObject& column, const std::string& name, std::string_vie
   title.style.wrap = false;
 
   GameObject& priceLine = group(face, "price", cell(1, 1, 2));
-  // A long price, such as a Japanese one with its unit words, gets all the width that the coin leaves.
-  Image& currency = icon(priceLine, currencySprite, left(0, 28, 28));
-  Text& price = label(priceLine, name + ".price", fill(30, -2, 0, -2), kTitle.in(kInk));
+  // A long price, such as a Japanese one with its unit words, gets the width that the coin leaves, short of the
+  // button's rounded edge.
+  Image& currency = icon(priceLine, currencySprite, left(kCurrencyLeft, kCurrencySize, kCurrencySize));
+  Text& price = label(priceLine, name + ".price", fill(kPriceLeft, -2, kPriceRightMargin, -2), kTitle.in(kInk));
   // Without a price, the title has the whole face to itself.
   beforeDrawing(face, [&title, &price, lines = 2]() mutable {
     const int wanted = price.text().empty() ? 1 : 2;

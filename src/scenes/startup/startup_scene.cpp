@@ -58,7 +58,7 @@ ErrorInfoPopWindow& buildStorageWindow(GameObject& canvas) {
   const Window window = kit::window(canvas, "storage", {620, 440});  // room for a reason and a path
   auto& storage = window.root.add<ErrorInfoPopWindow>();
   icon(window.body, "ui/badge", top(-8, 80, 80));
-  storage.setumeiText = &label(window.body, "message", fill(0, 76, 0, 8), kHeading.wrapped());
+  storage.setumeiText = &label(window.body, "message", fill(0, 76, 0, 8), kHeading.balanced());
   storage.closeButton = &window.addClose([&storage] { storage.close(); }).object();
   return storage;
 }

@@ -21,7 +21,7 @@ using namespace kit;
 using namespace theme;
 using Side = Window::Side;
 
-// The picture of what a message pays: its first reward sprite, or else its own icon unless that is the plain "!".
+// The picture of what a message pays: its first reward sprite, or else the picture or the icon that its caller gave.
 const Sprite* rewardPicture(const CommonPopWindow& popup) {
   static const std::pair<std::string_view, std::string_view> kRewards[] = {
       {"\"QOREmoji\" index=2", "icons/coin"},       {"\"QOREmoji\" index=4", "icons/crystal"},
@@ -38,6 +38,7 @@ const Sprite* rewardPicture(const CommonPopWindow& popup) {
     }
   }
   if (picture) return picture;
+  if (popup.picture) return popup.picture;
   return popup.icoImage->sprite != popup.icoBikkuri ? popup.icoImage->sprite : nullptr;
 }
 
@@ -70,8 +71,8 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
     const float free = room - wanted - kGap;
     picture.setEnabled(false);
     if (wanted >= room) return;
-    const auto centreWell = [&](float left) {
-      const float margin = (room - wanted) / 2;
+    const auto centreWell = [&](float left, float height) {
+      const float margin = (room - height) / 2;
       fill(left, margin, -8, kButtonHeight + kGap + margin).applyTo(sheet.rect());
     };
     if (reward && free >= kSmallestPicture) {
@@ -82,12 +83,15 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
       picture.setEnabled(true);
       return;
     }
-    // A low window has its picture beside the well, when the text still fits the narrower well.
+    // A low window has its picture beside the well, when the text still fits the narrower well at its full size:
+    // a longer translation takes a line more rather than lose the picture.
     const float side = std::min(room, kSidePicture);
     if (reward && side >= kSmallestPicture) {
       fill(side + kGap, 0, -8, kButtonHeight + kGap).applyTo(sheet.rect());
-      if (popup.mainText->contentSize().y + kTextMargins + 8 <= wanted && !popup.mainText->overflows()) {
-        centreWell(side + kGap);
+      const Text& text = *popup.mainText;
+      const float narrow = std::max(kSmallestWell, text.contentSize().y + kTextMargins + 8);
+      if (narrow <= room && !text.overflows() && text.layout().fontSize >= text.style.fontSize) {
+        centreWell(side + kGap, narrow);
         topLeft(0, (room - side) / 2, side, side).applyTo(picture.rect());
         picture.sprite = reward;
         picture.setEnabled(true);
@@ -95,7 +99,7 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
       }
     }
     // Nothing to show beside the text: the well sits in the middle of the room above the buttons.
-    centreWell(-8);
+    centreWell(-8, wanted);
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/audio/sound_effects.h"
 #include "battle/damage_meter.h"
 #include "engine/frame_time.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float kRefreshSeconds = 0.05f;
 constexpr float kFoldSeconds = 0.01f;
+constexpr double kBracketPercent = 80;  // the size of the brackets round a share, against the text's
 
 struct Layout {
   Vec2 panelSize;
@@ -44,8 +47,12 @@ std::string averageLines(int gapPercent, std::string_view captionKey, const BigD
 std::string bonusShare(double percent) {
   const std::string share =
       "<size=92%>+</size>" + QORStr::Rep(L::percent(L::decimal(formatFixed(percent, 1))), "%", "<size=92%>%</size>");
-  // The language's brackets after the average: " (+1.5%)", or "（+1.5%）" in Japanese and Chinese.
-  const std::string text = QORStr::Rep(QORStr::Rep(L::g("[0]（[1]）"), "[0]", ""), "[1]", share);
+  // The language's brackets after the average, a size smaller: " (+1.5%)", " ( +1.5% )" in Japanese, "（+1.5%）" in
+  // Chinese.
+  const std::string brackets = QORStr::Rep(L::g("[0]（[1]）"), "[0]", "");
+  const auto slot = std::min(brackets.find("[1]"), brackets.size());
+  const std::string text = QORStr::RT_Size(brackets.substr(0, slot), kBracketPercent) + share +
+                           QORStr::RT_Size(brackets.substr(std::min(slot + 3, brackets.size())), kBracketPercent);
   const bool capped = DamageAveMana::SpeedBounusUi1 + DamageAveMana::SpeedBounusUi2 > DamageAveMana::SpeedBounusMax;
   return capped ? "<alpha=#C0>" + text + "</color>" : text;
 }

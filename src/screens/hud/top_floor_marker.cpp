@@ -34,7 +34,7 @@ void openClosingMessage() {
       "<size=120%>{}</size><size=35%>\n\n</size><size=95%>{}</size>\n{}\n{}<size=85%>\n\n\n{}\n{}<size=80%>\n\n{}\n{}",
       line(1), QORStr::Rep(line(2), "[0]", fmt::format("Ver {}", MainParameMana::currentVar)),
       QORStr::Rep(line(3), "[0]", L::gTMP("Quarvel")), line(4), line(5), line(6), line(7), line(8));
-  CommonPopWindow* popup = OverloadWindowMana::ComMesageButton1(L::gTMP("最上階到達！"), text, L::gTMP("閉じる"));
+  CommonPopWindow* popup = OverloadWindowMana::ComMesageButton1(L::gTMP("最上階!"), text, L::gTMP("閉じる"));
   popup->SetTextSize(22);
   popup->SetWH(580, 560);
 }
@@ -44,9 +44,7 @@ void openClosingMessage() {
 void TopFloorLogo::OnMyTopFloor() {
   if (isOnMyTopFloor || !hasReachedTop()) return;
   isOnMyTopFloor = true;
-  const bool known = L::gcountryNum >= 0 && L::gcountryNum < kLanguageCount;
-  const Sprite* words = known ? languageSP[L::gcountryNum] : nullptr;
-  sr->setSprite(words ? words : engSP);
+  if (!L::IsContry(kJapanese)) sr->setSprite(engSP);
   object().setPosition({object().position().x, kFloorHeight * (EnemyFloorManager::ZissouFloorIndex + 2) - 20});
   sr->setEnabled(true);
   sr->color = Color::grey(1, 0);

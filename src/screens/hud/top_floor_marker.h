@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/component.h"
-#include "foundation/text/localisation.h"
 
 namespace quarvel {
 
@@ -16,8 +13,7 @@ class TopFloorLogo : public Component {
  public:
   GameCamera* gameCamera = nullptr;
   SpriteRenderer* sr = nullptr;
-  const Sprite* engSP = nullptr;  // the words in English, for a language that has no picture of its own
-  std::array<const Sprite*, kLanguageCount> languageSP{};  // the marker's words in each language
+  const Sprite* engSP = nullptr;  // the words in English, for every language but Japanese
 
   // Shows the marker, once a run, if the run has come that far.
   void OnMyTopFloor();

@@ -46,6 +46,12 @@ void moveRight(GameObject& object, float distance) { object.setLocalX(object.loc
 
 }  // namespace
 
+std::string intervalGainText(float now, float next) {
+  const float sooner = now - next;
+  const bool roundsAway = formatFixed(sooner, 1).find_first_not_of("-0.") == std::string::npos;
+  return roundsAway ? secondsText(0) : "-" + secondsText(sooner);
+}
+
 void SoldierListContent_OnOff::show(bool deployed) {
   zyoutai = deployed;
   const SwitchLook& look = deployed ? deployedLook : heldBackLook;
@@ -82,7 +88,7 @@ void SoldierListContent::showSoldier(const dataMyPrame& stat) {
 
 void SoldierListContent::showSoldierGains(const dataMyPrame& now, const dataMyPrame& next) {
   showGains(now, next);
-  textPAddTime->setText(gainText("-" + secondsText(now.addTime - next.addTime), next.addTime != now.addTime));
+  textPAddTime->setText(gainText(intervalGainText(now.addTime, next.addTime), next.addTime != now.addTime));
 }
 
 void SoldierListContent::SetButtonPos_Text(int lv) {

@@ -11,6 +11,10 @@ class HeroGraMane;
 class ListSoldierContentMane;
 class SoldierDetailWindow;
 
+// How much sooner the next level's soldier comes, from the two spawn intervals in seconds: "-0.1" and the unit. A
+// difference that rounds to nothing shows as "0.0", never as a negative zero.
+std::string intervalGainText(float now, float next);
+
 // How a soldier row looks while its kind is sent out or held back: set by its layout in scenes/.
 struct SwitchLook {
   Color card;

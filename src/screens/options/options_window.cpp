@@ -9,6 +9,7 @@
 #include "app/back_key.h"
 #include "app/sharing.h"
 #include "battle/main_game.h"
+#include "battle/sprites/icons.h"
 #include "economy/hub.h"
 #include "economy/quests/quest_manager.h"
 #include "engine/frame_time.h"
@@ -155,6 +156,7 @@ void OptionMana::BUTTON_PrivacyPolicy() {
       L::gTMP("プライバシーポリシー"), L::gTMP("ブラウザを開きます"), L::gTMP("はい"),
       [] { platform::openLink(platform::settings().text("links.privacy_policy")); });
   popup->SetWH(520, 400);
+  popup->picture = IcoGraMana::inst->icoPrivacy;
   popup->allowDismissal();
 }
 

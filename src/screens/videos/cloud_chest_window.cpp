@@ -92,7 +92,7 @@ DougaAdKakuninWindow::Chances DougaAdKakuninWindow::GetItemKakuritu(int item55LV
 void DougaAdKakuninWindow::Open() {
   WinActiveTrueAndEscape();
   textList[kTitle]->setText(L::gTMP("ボーナス！"));
-  textList[kGainLabel]->setText(L::gTMP("獲得"));
+  textList[kGainLabel]->setText(L::gTMP("獲得_見出し"));
   for (const TextSlot slot : {kPlainWatch, kQuartzWatch}) textList[slot]->setText(L::gTMP("動画を見る"));
 
   const bool hasQuartz = KakeraParameMane::GetPara1(kQuartz) >= 1;

@@ -10,8 +10,7 @@ namespace quarvel {
 void showWindow(Component& window, std::function<void()> onBack, FieldTouch field, OpenSound sound) {
   if (sound == OpenSound::Confirm) AudioSound::Sound_System_Ok();
   window.object().setActive(true);
-  // A window opened again while it is shown keeps one entry, the newest.
-  AndroidEscapeFunc::RemoveEscapeFunc(window.object());
+  // A window opened again while it is shown gets a second entry; the back key and hideWindow() remove all of them.
   AndroidEscapeFunc::AddEscapeFunc(window.object(), std::move(onBack));
   if (field == FieldTouch::Blocked) MainTuchCheck::AddNotTouchObj(window.object());
 }

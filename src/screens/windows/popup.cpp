@@ -41,6 +41,7 @@ void CommonPopWindow::init() {
   SetWH(kDefaultSize.x, kDefaultSize.y);
   SetXY(0, kDefaultY);
   SetIco(kDefaultIconSize, kDefaultIconSize, nullptr);
+  picture = nullptr;
   mainText->setText("");
   mainText->style.align = HAlign::Left;
   mainText->style.verticalAlign = VAlign::Top;

@@ -32,6 +32,8 @@ class CommonPopWindow : public Component {
   ButtonW* button2 = nullptr;  // the negative choice
   ButtonW* close = nullptr;
 
+  // What the message is about, drawn in the window above or beside its text; a reward's own picture comes first.
+  const Sprite* picture = nullptr;
   int randID = 0;  // drawn anew for each message; see PopupTicket
   Action button1func;
   Action button2func;

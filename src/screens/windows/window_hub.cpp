@@ -137,6 +137,7 @@ bool WindowUIMana::RewardCompletedSuccess() {
       });
   popup->SetWH(540, 360);
   popup->SetIco(44, 44, IcoGraMana::inst->icoDougaGetWindow);
+  popup->picture = IcoGraMana::inst->icoCrystal;
   popup->SetLineSpacing(0);
   dougaGetWindow = PopupTicket(popup);
 

@@ -53,6 +53,10 @@ const FloorBurst::Style& FloorBurst::styleOf(std::string_view name) {
   return style->second;
 }
 
+void FloorBurst::checkStyles() {
+  for (const std::string_view name : {kDragonBurst, kFlashBurst}) styleOf(name);
+}
+
 void FloorBurst::ActEffect(int floorIndex) {
   enemyFloorIndex = floorIndex;
   isDamage = false;

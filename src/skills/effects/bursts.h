@@ -35,6 +35,11 @@ class FloorBurst : public StripEffect {
   static std::map<std::string, Style, std::less<>> readStyles(const TableFile& table);
   // The shipped table, read on the first call; throws a TableError if it has no row of that name.
   static const Style& styleOf(std::string_view name);
+  // Reads the style of every burst, so that a damaged table shows at the start rather than at the first burst.
+  static void checkStyles();
+
+  static constexpr std::string_view kDragonBurst = "dragon_burst";
+  static constexpr std::string_view kFlashBurst = "flash_burst";
 
  protected:
   explicit FloorBurst(std::string_view name) : style_(styleOf(name)) {}
@@ -63,7 +68,7 @@ class FloorBurst : public StripEffect {
 // The orange burst of the dragon skill.
 class SolSkill_DragonBurst : public FloorBurst {
  public:
-  SolSkill_DragonBurst() : FloorBurst("dragon_burst") {}
+  SolSkill_DragonBurst() : FloorBurst(kDragonBurst) {}
 
  private:
   float growthScale(float progress) const override { return (0.8f + 0.2f * progress) * progress; }
@@ -72,7 +77,7 @@ class SolSkill_DragonBurst : public FloorBurst {
 // The flash ("senkou") of heaven's decree.
 class SolSkill_Senkou : public FloorBurst {
  public:
-  SolSkill_Senkou() : FloorBurst("flash_burst") {}
+  SolSkill_Senkou() : FloorBurst(kFlashBurst) {}
 
  private:
   float growthScale(float progress) const override;

@@ -1,6 +1,7 @@
 #include "standins/ads/privacy.h"
 
-#include <fstream>
+#include <fmt/format.h>
+
 #include <system_error>
 #include <utility>
 
@@ -74,8 +75,7 @@ LocalAnalytics::LocalAnalytics(const std::filesystem::path& folder, const LocalC
 void LocalAnalytics::logEvent(std::string_view name) {
   const std::scoped_lock lock(mutex_);
   if (!consent_.isGranted()) return;
-  std::ofstream log(file_, std::ios::app);
-  if (!(log << name << '\n' << std::flush)) throw std::runtime_error("cannot write " + file_.string());
+  platform::appendToFile(file_, fmt::format("{}\n", name));
 }
 
 }  // namespace quarvel

@@ -8,6 +8,7 @@ from props import chest, coin, crystal, gold_chest, red_chest, shard
 from topics.items import guild_hat, lamp, veteran_hat
 
 FOOT = (0.5, 0)
+GAUGE = 5.4  # of the eight units of an enemy's gauge that its bar fills
 
 
 def _beam(half, top, bottom, colour, opacity):
@@ -131,9 +132,15 @@ def sprites():
     yield "effects/lamp", _centred(84, 64, [glow(0, 4, 41, YELLOW, 0.7, 28), fitted(lamp(), -38, -30, 76, 60)])
     yield "effects/hat_guild", _fit(180, 140, guild_hat())
     yield "effects/hat_veteran", _fit(180, 140, veteran_hat())
-    # Slim bars, so that the gauges of a crowded floor stay apart from the floor number; they leave the last eighth of
-    # their width empty, so that those of five ordinary enemies, 45 apart, do not touch.
-    yield "effects/gauge_back", sprite(8, 5, rect(-1, 0.8, 8, 3.4, INK, line=0), pivot=(0, 0.5), density=4)
+    # Slim bars, so that the gauges of a crowded floor stay apart from the floor number. The game stretches a gauge to
+    # eight units times its scale; the bar takes the middle GAUGE of them (the scene places both pictures there), so
+    # that neighbours 45 apart keep a gap even when both are as long as they get.
+    yield "effects/gauge_back", sprite(8, 5, rect(-1, 0.8, GAUGE + 1, 3.4, INK, line=0), pivot=(0, 0.5), density=4)
     yield "effects/gauge_fill", sprite(
-        8, 5, rect(-1, 1.5, 8, 2, GREEN, line=0), rect(-1, 1.5, 8, 0.8, LIME, line=0), pivot=(0, 0.5), density=4
+        8,
+        5,
+        rect(-1, 1.5, GAUGE + 1, 2, GREEN, line=0),
+        rect(-1, 1.5, GAUGE + 1, 0.8, LIME, line=0),
+        pivot=(0, 0.5),
+        density=4,
     )

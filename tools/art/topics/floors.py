@@ -3,11 +3,13 @@
 import random
 
 from draw import *
-from lettering import GLYPHS
+from lettering import GLYPHS, stretched
 from palette import *
 
 FOOT = (0.5, 0)
-MASONRY = "#f0d2a0"
+# The pillars, slabs and battlements are pale and nearly grey: the game tints them, sandstone at the foot of the tower
+# and other stones higher up.
+MASONRY = "#faf6f0"
 
 
 def _bricks(left, top, width, height, colour, size=(38, 16), contrast=1):
@@ -152,8 +154,9 @@ def _ladder():
         30,
         132,
         tube(rungs, TAN, 3, line=1.1),
-        tube("M-10.5-129V-2M10.5-129V-2", WOOD, 3.6, line=1.2),
-        stroke("M-11.2-128V-4M9.8-128V-4", TAN, 1.1),
+        # The rails end under the next floor's slab, so that nothing of them shows on the floor above.
+        tube("M-10.5-125V-2M10.5-125V-2", WOOD, 3.6, line=1.2),
+        stroke("M-11.2-124V-4M9.8-124V-4", TAN, 1.1),
         view=(-15, -132, 30, 132),
         pivot=FOOT,
     )
@@ -205,15 +208,12 @@ def sprites():
     yield "floors/battlement", _battlement()
     yield "floors/stairs", _ladder()
     for digit in "0123456789":
-        # Squat numerals in the top of the box: the enemies' gauges reach up to 94 units above the floor, and the
-        # number, centred 97 up at scale 0.72, then starts just clear of them and ends under the ceiling.
-        numeral = group(stroke(GLYPHS[digit], BROWN, 3.1), stroke(GLYPHS[digit], CREAM, 2.1))
-        yield f"floors/digits/{digit}", sprite(32, 44, group(numeral, scale=(2.6, 1.8), at=(8.2, 4.3)), view=(0, 0, 32, 44))
+        # Squat, wide numerals in the top of the box, so that the digits of a number, 32 apart, read as one: the
+        # enemies' gauges reach up to 94 units above the floor, and the number, centred 97 up at scale 0.72, then
+        # starts just clear of them and ends under the ceiling. Widening the centre line rather than the drawing keeps
+        # the strokes as thick across as along.
+        line = stretched(GLYPHS[digit], 1.76)
+        numeral = group(stroke(line, BROWN, 3.5), stroke(line, CREAM, 2.3))
+        yield f"floors/digits/{digit}", sprite(32, 44, group(numeral, scale=1.8, at=(10.6, 3.9)), view=(0, 0, 32, 44))
     yield "floors/top_ja", _top_marker("最上階", 14, 2.7, 1)
     yield "floors/top_en", _top_marker("TOP FLOOR", 9.6, 2.25, 2)
-    yield "floors/top_zh_hans", _top_marker("最高层", 14, 2.7, 1)
-    yield "floors/top_zh_hant", _top_marker("最高層", 14, 2.7, 1)
-    yield "floors/top_ko", _top_marker("최고층", 14, 2.7, 1.1)
-    yield "floors/top_es", _top_marker("CIMA", 10, 2.7, 2)
-    yield "floors/top_id", _top_marker("PUNCAK", 9.6, 2.5, 2)
-    yield "floors/top_fr", _top_marker("SOMMET", 9.6, 2.5, 2)

@@ -87,6 +87,11 @@ def offline_coins():
     return group(put(moon(), -5, -4), tube("M10-25H20L10-14H20", WHITE, 2.6, 1.6), coin_stack(18, 24, 4), put(coin(), 2, 19, 0.42))
 
 
+def no_signal():
+    waves = tube("M-27-6Q0-30 27-6M-18 3Q0-13 18 3", SILVER, 5.5)
+    return group(waves, ball(0, 13, 6, 6, SILVER), ball(17, 16, 12, 12, RED), tube("M12 11 22 21M22 11 12 21", WHITE, 4, 1.2))
+
+
 def gear():
     teeth = [polar(r, a + d) for a in range(0, 360, 45) for r, d in ((21, -15), (29, -9), (29, 9), (21, 15))]
     return group(polygon(teeth, SILVER, cel=True, line=2.6), circle(0, 0, 14, STEEL, line=0), circle(0, 0, 8.5, PANEL, line=2.6))
@@ -141,6 +146,7 @@ def general():
         "question": [ball(0, 0, 27, 27, BLUE, line=3), stroke("M-9-8Q-8-16 1-16Q14-13 7-4Q0 0 0 5", WHITE, 6.5), dot(0, 15.5, 4, WHITE)],
         "cross": tube("M-18-18 18 18M18-18-18 18", WHITE, 10, 3),
         "video": video(), "video_reward": [video(), put(crystal(), 19, 19, 0.6)], "offline_coins": offline_coins(),
+        "no_signal": no_signal(),
     }
 
 
