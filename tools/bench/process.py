@@ -35,7 +35,7 @@ LOCALES = {"en": "en_GB.UTF-8", "ja": "ja_JP.UTF-8"}
 # How long the game is given for what is timed: its warming, and a window's opening with its animation.
 WARMING_SECONDS = 60
 OPENING_SECONDS = 3
-# A tap on the top bar, which opens nothing: the gaps that the machine makes by itself.
+# A tap on the top bar, which opens nothing: the gaps that the battle and the machine make without an opening.
 QUIET_POINT = (295, 105)
 # Where the soldiers' tab lies in the window, in its pixels from the top left.
 TITLE = ("360", "640")
