@@ -62,7 +62,7 @@ TEST(Text, LeavesNoShortJapaneseOrChineseTailAlone) {
     const char* lines;
   };
   const Case cases[] = {
-      // The last line takes more of the one before when it would hold no more than three characters...
+      // The last line takes more of the one before when it would hold no more than four characters...
       {Script::Japanese, "あいうえおかき", 50, "あいうえ|おかき"},
       {Script::Japanese, "あ再起動四五六", 50, "あ再起動|四五六"},
       {Script::Japanese, "勇者をレベルアップしよう！", 110, "勇者をレベルアップ|しよう！"},
@@ -71,7 +71,7 @@ TEST(Text, LeavesNoShortJapaneseOrChineseTailAlone) {
       {Script::SimplifiedChinese, "一二三四再起动", 50, "一二三四|再起动"},
       {Script::SimplifiedChinese, "请连接互联网。", 60, "请连接互|联网。"},
       // ...and a line ends among the last few kana of a phrase only when it would otherwise end far short.
-      {Script::Japanese, "勇者をレベルアップしよう！次へ", 110, "勇者をレベルアップ|しよう！次へ"},
+      {Script::Japanese, "レベルはリセットされます。以上", 100, "レベルはリセット|されます。以上"},
       // Other scripts, and a tail after a space, are left as they are.
       {Script::Japanese, "abcdefg", 50, "abcde|fg"},
       {Script::Korean, "가나다라 마", 50, "가나다라 |마"},

@@ -20,10 +20,10 @@ constexpr float kShrinkStep = 0.95f;
 // the box.
 constexpr float kFullEnough = 2.0f / 3;
 // Kana that end a phrase and that a Japanese line keeps together where it can: an inflection, such as the "さい" of
-// "ください。" or the "よう" of "しよう！".
-constexpr size_t kShortKanaTail = 2;
+// "ください。" or the "れます" of "されます。".
+constexpr size_t kShortKanaTail = 3;
 // Characters, punctuation aside, of a Japanese or Chinese paragraph's last line that are too few to stand alone.
-constexpr size_t kShortLastLine = 3;
+constexpr size_t kShortLastLine = 4;
 constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
 
