@@ -45,9 +45,12 @@ int run(int argc, char** argv) {
   std::string home;
   bool verbose = false;
   CLI::App app("Quarvel: an idle climb of 2,500 floors.");
-  const CLI::Option* homeOption =
-      app.add_option("--home", home, "The folder of the saves and the settings; by default $XDG_DATA_HOME/quarvel");
-  app.add_flag("--verbose", verbose, "Print what the game is doing");
+  const CLI::Option* homeOption = app.add_option(
+      "--home", home,
+      "The folder of the saves and the settings; by default $XDG_DATA_HOME/quarvel, or ~/.local/share/quarvel when "
+      "XDG_DATA_HOME is unset or relative");
+  app.add_flag("--verbose", verbose,
+               "Log what the game is doing too, not only warnings and errors (to standard error)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& request) {

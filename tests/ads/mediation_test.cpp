@@ -44,7 +44,7 @@ class Videos : public GameTest {
  protected:
   // Also checks that every action runs on the main thread.
   void show() {
-    const auto note = [this](std::string what) {
+    const auto note = [this](const std::string& what) {
       return [this, what] {
         EXPECT_EQ(std::this_thread::get_id(), mainThread_);
         heard.push_back(what);

@@ -22,14 +22,22 @@ struct RecordingBackend : RenderBackend {
     uploads.push_back({page, x, y, bitmap.width, bitmap.height});
   }
   void draw(const DrawList&) override {}
+  void releasePages() override { released = uploads.size(); }
 
   int pages() const {
     int count = 0;
     for (const Upload& upload : uploads) count = std::max(count, upload.page + 1);
     return count;
   }
+  // Those written to since the atlas last let its pages go.
+  int heldPages() const {
+    int count = 0;
+    for (size_t i = released; i < uploads.size(); ++i) count = std::max(count, uploads[i].page + 1);
+    return count;
+  }
 
   std::vector<Upload> uploads;
+  size_t released = 0;
 };
 
 class AtlasTest : public testing::Test {
@@ -94,14 +102,19 @@ TEST_F(AtlasTest, PicturesOfManySizesShareFewPagesWithoutOverlapping) {
 
 TEST_F(AtlasTest, StartsAfreshOnceCrowded) {
   // Four to a page with the padding: eleven pages take 41.
-  for (int i = 0; i < 41; ++i) pack(1000, 1000);
+  for (int i = 0; i < 40; ++i) pack(1000, 1000);
+  atlas.clearIfCrowded();  // Ten pages are not crowded.
+  pack(1000, 1000);
   EXPECT_EQ(atlas.clears(), 0);
+  EXPECT_EQ(backend.heldPages(), 11);
   atlas.clearIfCrowded();
   EXPECT_EQ(atlas.clears(), 1);
   pack(1000, 1000);
   EXPECT_EQ(backend.uploads.back().page, 0);
   EXPECT_EQ(backend.uploads.back().x, 0);
   EXPECT_EQ(backend.uploads.back().y, 0);
+  // What the eleven pages held is forgotten, and so are they.
+  EXPECT_EQ(backend.heldPages(), 1);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <stdexcept>
+
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/scene.h"
+#include "engine/sdl/ogg_vorbis.h"
+#include "support/temporary_folder.h"
 
 namespace quarvel {
 namespace {
@@ -77,6 +82,131 @@ TEST(Audio, APieceOfMusicThatNoVoicePlaysIsForgottenAndAShortSoundKept) {
   mixer.start(&shot, 0, false);
   EXPECT_EQ(mixer.takeWantedClip(), &music);
   EXPECT_EQ(mixer.takeWantedClip(), nullptr);
+}
+
+// Stereo frames that all differ, so that a frame out of place shows.
+std::vector<int16_t> distinctFrames(size_t frames) {
+  std::vector<int16_t> samples;
+  for (size_t i = 0; i < frames; ++i) {
+    samples.push_back(static_cast<int16_t>(i * 37 % 20000));
+    samples.push_back(static_cast<int16_t>(-static_cast<int>(i * 53 % 20000)));
+  }
+  return samples;
+}
+
+// Hands out its frames from a given one on, a few at a time, as a decoder does.
+class FramesStream final : public SampleStream {
+ public:
+  FramesStream(std::vector<int16_t> samples, size_t from) : samples_(std::move(samples)), at_(2 * from) {}
+  size_t read(std::span<int16_t> samples) override {
+    const size_t count = std::min({samples.size(), samples_.size() - at_, size_t{2} * 300});
+    std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(at_), count, samples.begin());
+    at_ += count;
+    return count / 2;
+  }
+  void rewind() override { at_ = 0; }
+  size_t bytes() const override { return samples_.size() * sizeof(int16_t); }
+
+ private:
+  std::vector<int16_t> samples_;
+  size_t at_;
+};
+
+// A long clip is decoded as it plays: it must sound as the same clip decoded whole, over buffers of any size, over
+// its loop's seam, at any pitch, from any place, and to its end.
+TEST(Audio, AStreamedClipSoundsAsTheSameClipDecodedWhole) {
+  constexpr size_t kFrames = 5000;
+  const struct {
+    bool loop;
+    float pitch;
+    double seconds;
+  } cases[] = {{true, 1, 0}, {true, 0.75f, 0.05}, {true, 1.9f, 0.1}, {false, 1, 0.08}, {false, 1.3f, 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << "loop " << each.loop << ", pitch " << each.pitch << ", from " << each.seconds);
+    const AudioClip whole{.seconds = 0};
+    const AudioClip streamed{.seconds = 60};
+    Mixer wholeMixer, streamMixer;
+    wholeMixer.tune(wholeMixer.start(&whole, each.seconds, each.loop), 1, each.pitch);
+    const int voice = streamMixer.start(&streamed, each.seconds, each.loop);
+    streamMixer.tune(voice, 1, each.pitch);
+    ASSERT_EQ(wholeMixer.takeWantedClip(), &whole);
+    wholeMixer.supply(&whole, distinctFrames(kFrames));
+    EXPECT_EQ(streamMixer.takeWantedClip(), nullptr);
+    const auto wanted = streamMixer.takeWantedStream();
+    ASSERT_TRUE(wanted);
+    EXPECT_EQ(wanted->voice, voice);
+    EXPECT_DOUBLE_EQ(wanted->seconds, each.seconds);
+    EXPECT_FALSE(streamMixer.takeWantedStream());
+    const auto from = static_cast<size_t>(each.seconds * Mixer::kSampleRate);
+    streamMixer.supply(voice, std::make_unique<FramesStream>(distinctFrames(kFrames), from));
+
+    for (const size_t frames : {1, 700, 1024, 333, 4096, 2048, 1500, 4096}) {
+      std::vector<int16_t> expected(2 * frames), heard(2 * frames);
+      wholeMixer.mix(expected);
+      streamMixer.mix(heard);
+      ASSERT_EQ(heard, expected) << frames << " frames";
+    }
+    // The stream is let go once its voice has ended.
+    if (each.loop) streamMixer.stop(voice);
+    std::vector<int16_t> rest(size_t{2} * 1024);
+    streamMixer.mix(rest);
+    EXPECT_EQ(streamMixer.dropUnheardClips(), kFrames * 2 * sizeof(int16_t));
+  }
+}
+
+TEST(Audio, AVoiceWhoseStreamCannotBeOpenedEnds) {
+  const AudioClip broken{.seconds = 60};
+  Mixer mixer;
+  const int voice = mixer.start(&broken, 0, true);
+  mixer.supply(voice, nullptr);
+  std::vector<int16_t> output(8);
+  mixer.mix(output);
+  // A new voice of the same clip wants a stream of its own.
+  const int again = mixer.start(&broken, 0, true);
+  const auto wanted = mixer.takeWantedStream();
+  ASSERT_TRUE(wanted);
+  EXPECT_EQ(wanted->voice, again);
+}
+
+// Decoded in pieces from any place on, and from its start once more, a file gives the frames that it gives whole.
+TEST(Audio, AnOggVorbisFileStreamsTheFramesThatItDecodesWhole) {
+  const AudioClip& clip = *AudioClip::get("music/title");
+  const std::vector<int16_t> whole = decodeOggVorbis(clip.file);
+  ASSERT_EQ(whole.size() % 2, 0);
+  const size_t length = whole.size() / 2;
+  EXPECT_NEAR(static_cast<double>(length) / clip.rate, clip.seconds, 1e-3);
+
+  for (const double seconds : {0.0, 0.5, 41.3, clip.seconds - 0.01}) {
+    SCOPED_TRACE(seconds);
+    OggVorbisStream stream(clip.file, seconds);
+    const auto from = static_cast<size_t>(std::llround(seconds * clip.rate));
+    std::vector<int16_t> heard;
+    std::vector<int16_t> piece(size_t{2} * 1500);
+    while (const size_t read = stream.read(piece)) heard.insert(heard.end(), piece.begin(), piece.begin() + 2 * read);
+    ASSERT_EQ(heard.size(), whole.size() - 2 * from);
+    EXPECT_TRUE(std::equal(heard.begin(), heard.end(), whole.begin() + static_cast<std::ptrdiff_t>(2 * from)));
+    stream.rewind();
+    ASSERT_EQ(stream.read(piece), piece.size() / 2);
+    EXPECT_TRUE(std::equal(piece.begin(), piece.end(), whole.begin()));
+  }
+}
+
+TEST(Audio, AFileThatIsNotOggVorbisCannotBeRead) {
+  const TemporaryFolder folder;
+  const auto title = AudioClip::get("music/title")->file;
+  std::ifstream source(title, std::ios::binary);
+  std::string start(4096, '\0');
+  source.read(start.data(), static_cast<std::streamsize>(start.size()));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {{"empty", ""}, {"text", "a tune\n"}, {"cut short", start}};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    std::ofstream(folder / file.name, std::ios::binary) << file.bytes;
+    EXPECT_THROW(decodeOggVorbis(folder / file.name), std::runtime_error);
+  }
+  EXPECT_THROW(OggVorbisStream(folder / "missing"), std::runtime_error);
 }
 
 }  // namespace

@@ -152,8 +152,8 @@ TEST_F(UiTest, ASliderAndATextFieldTakeInput) {
 TEST_F(UiTest, EveryWidgetAndScriptIsDrawnInFewCalls) {
   box(canvas, {0, 0}, {720, 1280}, Color::rgb(0x204060));
   const char* samples[] = {
-      "Quarvel jig: <b>bold</b>, <s>struck</s>, <color=#6DF>été ¿año?</color> <size=60%>small</size> "
-      "<sprite=\"QOREmoji\" index=4>25\t<alpha=#80>faint",
+      ("Quarvel jig: <b>bold</b>, <s>struck</s>, <color=#6DF>été ¿año?</color> <size=60%>small</size> "
+       "<sprite=\"QOREmoji\" index=4>25\t<alpha=#80>faint"),
       "勇者と兵士が二千五百階の塔を登ります。「骨」の字はどうでしょう。",
       "勇者和士兵一起攀登两千五百层的高塔，赢取金币。", "勇者與士兵一起攀登兩千五百層的高塔，贏取金幣。",
       "용사와 병사가 이천오백 층의 탑을 함께 올라갑니다."};
@@ -189,8 +189,8 @@ TEST_F(UiTest, EveryWidgetAndScriptIsDrawnInFewCalls) {
   PictureBackend backend;
   const Bitmap picture = backend.takePicture();
   const Rgba inside = picture.at(100, 1100), below = picture.at(100, 1260);
-  EXPECT_NEAR(inside.r, (255 + 77) / 2, 1);
-  EXPECT_NEAR(inside.g, 77 / 2, 1);
+  EXPECT_NEAR(inside.r, (255 + 77) / 2.0, 1);
+  EXPECT_NEAR(inside.g, 77 / 2.0, 1);
   EXPECT_EQ(below.r, 0x20);
   EXPECT_EQ(Renderer(backend).build({720, 1280}).batches.size(), 2u);
   std::ofstream(platform::assetsFolder().parent_path() / "shots/gallery.png") << Capture::png(picture);

@@ -47,6 +47,7 @@ TEST_F(KeyStoreTest, NeverReadsADamagedFileAsAnotherValue) {
       EXPECT_EQ(load("file"), Value(std::vector{1, 2, 3})) << at;
       EXPECT_GE(at, whole.size() - 16);
     } catch (const DamagedFile&) {
+      // Ignored: finding the damage is the other right answer.
     }
   }
 }

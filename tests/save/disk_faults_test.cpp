@@ -110,7 +110,8 @@ TEST_P(DiskFaultTest, EveryFailingCallLeavesAWholeSaveAndIsToldOf) {
         } else {
           // The start was refused, or a message stopped it: in the window, or before it on standard error.
           ++stopped;
-          const bool shown = !faulty.states.empty() && faulty.states.at(0).at("storage_message") != "";
+          const bool shown =
+              !faulty.states.empty() && !faulty.states.at(0).at("storage_message").get<std::string>().empty();
           EXPECT_TRUE(shown || !faulty.errors.empty());
           if (shown) expectToldOf(faulty.states.at(0).at("storage_message"), error);
         }

@@ -290,7 +290,7 @@ TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) 
     }
     fs::copy(home / "services", cut / "services", fs::copy_options::recursive);
     const Played launched = launch(cut);
-    if (launched.status != 0 || launched.states.at(0).at("storage_message") != "") {
+    if (launched.status != 0 || !launched.states.at(0).at("storage_message").get<std::string>().empty()) {
       ++hidden;
       ADD_FAILURE() << "a state was not played: " << launched.errors;
     } else if (launched.states.at(0).at("play_seconds").get<double>() < expected) {

@@ -16,7 +16,7 @@ using testing::Pair;
 
 class RankingWindowTest : public OnlineTest {
  protected:
-  void openWith(std::string bestFloors) {
+  void openWith(const std::string& bestFloors) {
     forged["Ranking1"] = {200, "outstr=" + bestFloors};
     driver.run("reach 300\nstart\npress options\npress options.ranking\nwait 3");
   }

@@ -27,7 +27,8 @@ class OneProcessEach : public testing::EmptyTestEventListener {
         if (test.should_run() && !passes(std::string(suite.name()) + "." + test.name())) ++failed;
       }
     }
-    std::cout << run.test_to_run_count() - failed << " passed, " << failed << " failed" << std::endl;
+    // _exit flushes nothing.
+    std::cout << run.test_to_run_count() - failed << " passed, " << failed << " failed\n" << std::flush;
     _exit(failed == 0 ? 0 : 1);
   }
 
@@ -41,7 +42,8 @@ class OneProcessEach : public testing::EmptyTestEventListener {
     }
     int status = -1;
     waitpid(child, &status, 0);
-    if (status != 0) std::cout << "FAILED: " << name << std::endl;
+    // Before the next test's own output.
+    if (status != 0) std::cout << "FAILED: " << name << '\n' << std::flush;
     return status == 0;
   }
 

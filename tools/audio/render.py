@@ -137,6 +137,15 @@ def wrap(mix):
     return mix[:-tail]
 
 
+def cut_tail(mix, score):
+    """Past the last bar, the effect dies away evenly, by 60 dB over the score's tail: a sound that comes with every tap
+    would otherwise pile up into a wash."""
+    end = round(score.beats * 60 / score.tempo * RATE)
+    t = np.arange(len(mix) - end) / RATE
+    mix[end:] *= (1000 ** (-t / score.tail))[:, None]
+    return mix
+
+
 def trim(mix):
     mix = mix[: np.flatnonzero(np.abs(mix).max(axis=1) > SILENCE * np.abs(mix).max())[-1]]
     fade = RATE // 50
@@ -260,6 +269,8 @@ def render(name):
     mix = perform(score, rng, looped)
     dry_bright = bright_share(mix)
     reverberate(mix, score, rng)
+    if not looped and score.tail:
+        mix = cut_tail(mix, score)
     mix = wrap(mix) if looped else trim(mix)
     mix *= 10 ** ((score.level - loudness(mix, looped)) / 20)
     path = OUTPUT / f"{name}.ogg"

@@ -28,6 +28,7 @@ class Score:
     reverb: float = 0.2  # level of the room against the dry sound
     room: float = 1.8  # seconds for the room to die away
     level: float = -18  # loudness, LUFS
+    tail: float = 0  # an effect's seconds of dying away past its last bar; 0 lets it ring out
     beats: float = 0
     notes: list = field(default_factory=list)
 
@@ -86,7 +87,7 @@ def load(path):
         if not line.strip() or line.startswith("#"):
             continue
         word, *rest = line.split()
-        if word in ("tempo", "meter", "reverb", "room", "level"):
+        if word in ("tempo", "meter", "reverb", "room", "level", "tail"):
             setattr(score, word, float(rest[0]))
         elif word == "voice":
             voices[rest[0]] = Voice(rest[1], float(rest[2]), float(rest[3]))

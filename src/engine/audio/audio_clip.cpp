@@ -27,7 +27,7 @@ Integer readAfter(const std::string& bytes, size_t mark, size_t offset) {
 }
 
 // Without decoding: the last Ogg page holds the number of samples, and the first Vorbis header their rate.
-float lengthOf(const std::filesystem::path& path) {
+AudioClip clipOf(const std::filesystem::path& path) {
   std::error_code error;
   // A pipe or a device would hold the start for ever.
   if (!std::filesystem::is_regular_file(path, error)) {
@@ -39,7 +39,7 @@ float lengthOf(const std::filesystem::path& path) {
   const auto samples = readAfter<int64_t>(bytes, bytes.rfind("OggS"), 6);
   const auto rate = readAfter<int32_t>(bytes, bytes.find("\1vorbis"), 12);
   if (samples <= 0 || rate <= 0) throw FatalError(fmt::format("the sound {} is missing or broken", path.string()));
-  return static_cast<float>(samples) / static_cast<float>(rate);
+  return {path, static_cast<float>(samples) / static_cast<float>(rate), rate};
 }
 
 }  // namespace
@@ -49,8 +49,7 @@ void AudioClip::setFolder(std::filesystem::path folder) { lasting<Library>().fol
 const AudioClip* AudioClip::get(std::string_view name) {
   Library& library = lasting<Library>();
   if (const auto known = library.clips.find(name); known != library.clips.end()) return &known->second;
-  const std::filesystem::path file = library.folder / fmt::format("{}.ogg", name);
-  return &library.clips.emplace(name, AudioClip{file, lengthOf(file)}).first->second;
+  return &library.clips.emplace(name, clipOf(library.folder / fmt::format("{}.ogg", name))).first->second;
 }
 
 }  // namespace quarvel

@@ -13,6 +13,7 @@ struct AudioClip {
 
   std::filesystem::path file;
   float seconds = 0;
+  int rate = 44100;  // Frames a second; the mixer's own rate unless the file says otherwise.
 };
 
 }  // namespace quarvel

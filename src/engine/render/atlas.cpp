@@ -215,6 +215,7 @@ void Atlas::raise(Skyline& skyline, const Spot& spot, int width, int height) {
 void Atlas::clear() {
   ++clears_;
   skylines_.clear();
+  backend_.releasePages();
   white_.reset();
   sprites_.clear();
   glyphs_.clear();

@@ -47,6 +47,8 @@ class RenderBackend {
   virtual Bitmap rasterise(const Sprite& sprite, int width, int height) = 0;
   // Pages are numbered from 0 and come into being when first written to.
   virtual void upload(int page, int x, int y, const Bitmap& bitmap) = 0;
+  // The atlas was emptied and uses no page any more: each may be let go until it is written to again.
+  virtual void releasePages() {}
   virtual void draw(const DrawList& list) = 0;
 };
 

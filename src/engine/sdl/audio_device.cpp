@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <chrono>
+#include <stdexcept>
+
 #include "engine/log.h"
-#include "engine/sdl/handles.h"
+#include "engine/sdl/ogg_vorbis.h"
 
 namespace quarvel {
 namespace {
@@ -16,11 +19,26 @@ void fillBuffer(void* mixer, Uint8* bytes, int count) {
   static_cast<Mixer*>(mixer)->mix({reinterpret_cast<int16_t*>(bytes), count / sizeof(int16_t)});
 }
 
+void cannotRead(const AudioClip* clip, const std::runtime_error& error) {
+  logError(fmt::format("the sound {} cannot be read: {}", clip->file.string(), error.what()));
+}
+
 void decode(const AudioClip* clip, Mixer* mixer) {
-  const Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(clip->file.c_str()));
-  if (!chunk) return logError(fmt::format("the sound {} cannot be read: {}", clip->file.string(), SDL_GetError()));
-  const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
-  mixer->supply(clip, {samples, samples + chunk->alen / sizeof(int16_t)});
+  try {
+    mixer->supply(clip, decodeOggVorbis(clip->file));
+  } catch (const std::runtime_error& error) {
+    cannotRead(clip, error);
+  }
+}
+
+void openStream(Mixer::WantedStream wanted, Mixer* mixer) {
+  std::unique_ptr<SampleStream> stream;
+  try {
+    stream = std::make_unique<OggVorbisStream>(wanted.clip->file, wanted.seconds);
+  } catch (const std::runtime_error& error) {
+    cannotRead(wanted.clip, error);
+  }
+  mixer->supply(wanted.voice, std::move(stream));
 }
 
 }  // namespace
@@ -30,29 +48,31 @@ AudioDevice::AudioDevice() {
   if (!open_) logInfo(fmt::format("no sound: {}", SDL_GetError()));
 }
 
-AudioDevice::~AudioDevice() {
-  setPaused(true);
-  Mix_Quit();
-}
+AudioDevice::~AudioDevice() { setPaused(true); }
 
 void AudioDevice::decodeWantedClips() {
   if (!open_) return;
   // The samples were decoded, and so are held, in a decoding thread's arena, which keeps what is freed in its midst.
   if (mixer_.dropUnheardClips() > 0) malloc_trim(0);
+  std::erase_if(decoding_, [](const std::future<void>& decoding) {
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   while (const AudioClip* clip = mixer_.takeWantedClip()) {
     decoding_.push_back(std::async(std::launch::async, decode, clip, &mixer_));
+  }
+  while (const auto wanted = mixer_.takeWantedStream()) {
+    decoding_.push_back(std::async(std::launch::async, openStream, *wanted, &mixer_));
   }
 }
 
 void AudioDevice::setPaused(bool paused) {
   if (paused != open_) return;
   if (paused) {
-    decoding_.clear();  // Waits for them: they convert to the open device's format.
+    decoding_.clear();  // Waits for them: they hand their samples to the mixer.
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     open_ = false;
   } else {
-    Mix_Init(MIX_INIT_OGG);  // Or else the decoding threads would race to load the codec.
     open_ = Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
     if (open_) Mix_HookMusic(fillBuffer, &mixer_);
   }

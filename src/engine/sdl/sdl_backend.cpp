@@ -217,8 +217,7 @@ std::optional<Bitmap> SdlBackend::capture() {
 }
 
 void SdlBackend::dropTextures() {
-  pages_.clear();
-  renderer_.atlas().clear();
+  renderer_.atlas().clear();  // It lets the pages go.
   dropPicture();
 }
 

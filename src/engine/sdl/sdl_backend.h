@@ -30,6 +30,8 @@ class SdlBackend : public RenderBackend {
 
   Bitmap rasterise(const Sprite& sprite, int width, int height) override;
   void upload(int page, int x, int y, const Bitmap& bitmap) override;
+  // Each page takes 16 MB of the graphics memory, or of the process's in a software renderer.
+  void releasePages() override { pages_.clear(); }
   void draw(const DrawList& list) override;
 
  private:
