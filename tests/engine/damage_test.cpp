@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <glm/common.hpp>
+#include <tuple>
 
 #include "drive/picture.h"
 #include "engine/application.h"
@@ -29,14 +30,27 @@ struct Box {
 class DamagedPictures : public PictureBackend {
  public:
   void draw(const DrawList& list) override {
-    damaged = damage.update(list, Screen::deviceSize());
+    damaged = damage.update(list, size);
+    covers = list.covers;
     PictureBackend::draw(list);
     piecesBehindCovers(list, damaged, pieces);
     drawPieces(list, pieces, kept);
   }
 
+  // The pixels where the kept picture is not the whole one.
+  int stalePixels() const {
+    int stale = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i) {
+      const Rgba a = kept.pixels[i], b = picture().pixels[i];
+      stale += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+    return stale;
+  }
+
+  Vec2 size = Screen::deviceSize();  // Of the picture that the lists are made for, within the device's.
   Damage damage;
   std::vector<Rect> damaged;
+  std::vector<DrawList::Cover> covers;
   std::vector<DamagePiece> pieces;
   Bitmap kept{Screen::kDeviceWidth, Screen::kDeviceHeight};
 };
@@ -184,6 +198,155 @@ TEST(DamageTest, DamagesWhatCameWentMovedOrChangedPlaces) {
   EXPECT_EQ(damage.update(list, Vec2(200)), std::vector<Rect>{whole});
 }
 
+// Upright quads of one colour, drawn in this order: a cover is opaque and hides what comes before it.
+struct Quad {
+  Rect rect;
+  Rgba color{51, 102, 153, 255};
+  bool cover = false;
+};
+
+DrawList quads(const std::vector<Quad>& drawn, const Rect& clip = {Vec2(0), Screen::deviceSize()}) {
+  DrawList list;
+  list.background = {0, 0, 0, 255};
+  for (const Quad& quad : drawn) {
+    const int first = static_cast<int>(list.vertices.size());
+    const Vec2 a = quad.rect.min, c = quad.rect.max, b{c.x, a.y}, d{a.x, c.y};
+    for (const Vec2 corner : {a, b, c, a, c, d}) list.vertices.push_back({corner, quad.color, Vec2(0)});
+    if (quad.cover) list.covers.push_back({quad.rect.intersection(clip), first});
+  }
+  list.batches = {{0, false, clip, 0, static_cast<int>(list.vertices.size())}};
+  return list;
+}
+
+// Lists drawn whole and as a window that keeps its picture draws them, on a white picture.
+class KeptListTest : public testing::Test {
+ protected:
+  KeptListTest() { pictures.upload(0, 0, 0, Bitmap(4, 4, {255, 255, 255, 255})); }
+
+  DamagedPictures pictures;
+};
+
+// A window that is not the device's size puts the edges of clips between pixels. A clip lets through the pixels whose
+// centres lie within it: so a triangle that changes there damages them, and they are not left stale.
+TEST_F(KeptListTest, AClipBetweenPixelsIsDamagedAsFarAsItLetsTheTrianglesDraw) {
+  const Rgba red{220, 40, 40, 255}, blue{40, 40, 220, 255};
+  struct Case {
+    Vec2 size;  // Of the window's picture: a list clipped to 24 x 48 units of the device is this many pixels there.
+    Rect clip;
+  };
+  const float wide = 500.0f / Screen::kDeviceWidth, narrow = 650.0f / Screen::kDeviceWidth;
+  const Case cases[] = {
+      {{500, 889}, {Vec2(0), Vec2(24, 48) * wide}},                                   // Edges at 16.7 and 33.3 pixels.
+      {{650, 1156}, {Vec2(30) * narrow, Vec2(30) * narrow + Vec2(24, 48) * narrow}},  // From 27.1 to 48.8 and 70.4.
+      {{500, 889}, {Vec2(2.6f, 0), Vec2(47.5f, 32.5f)}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "clipped to " << test.clip.max.x << " x " << test.clip.max.y);
+    pictures.damage.invalidate();
+    pictures.size = test.size;
+    const Rect across{Vec2(0), Vec2(96)};  // Wider than the clip all round.
+    pictures.draw(quads({{across, red}}, test.clip));
+    ASSERT_EQ(pictures.stalePixels(), 0);
+    pictures.draw(quads({{across, blue}}, test.clip));
+    EXPECT_EQ(pictures.stalePixels(), 0);
+    const Rect scissor = quads({}, test.clip).batches[0].scissor();
+    // The window's last pixel in the clip is drawn, so a stale one would show.
+    const Rgba last = pictures.picture().at(static_cast<int>(scissor.max.x) - 1, static_cast<int>(scissor.max.y) - 1);
+    EXPECT_EQ(std::tuple(last.r, last.b), std::tuple(blue.r, blue.b));
+  }
+}
+
+// A crowd in which every other figure moves each frame, so that hundreds of small rectangles change: they are joined
+// into a few, which hold every change, and nothing beside the crowd.
+TEST_F(KeptListTest, AMovingCrowdIsRedrawnInAFewRectanglesThatHoldItAll) {
+  const Rect crowd{{40, 700}, {680, 1240}};
+  const auto frame = [&](float step) {
+    std::vector<Quad> figures;
+    for (float y = crowd.min.y; y < crowd.max.y; y += 20) {
+      for (float x = crowd.min.x; x < crowd.max.x; x += 20) {
+        const float moved = std::fmod((x + y) / 20, 2) == 0 ? step : 0;
+        figures.push_back({{{x + moved, y}, {x + moved + 8, y + 10}}, {200, 60, 90, 255}});
+      }
+    }
+    return quads(figures);
+  };
+  pictures.draw(frame(0));
+  for (const float step : {2.0f, 5.0f, 3.0f}) {
+    pictures.draw(frame(step));
+    EXPECT_EQ(pictures.stalePixels(), 0);
+    EXPECT_LE(pictures.damaged.size(), 12u);
+    for (const Rect& rect : pictures.damaged) EXPECT_GE(rect.min.y, crowd.min.y - 64);
+  }
+}
+
+// Where an opaque cover is drawn after a triangle, the triangle's coming, going or moving changes nothing: it damages
+// only what lies outside the covers. A cover that moves damages what it leaves and what it takes.
+TEST_F(KeptListTest, WhatACoverDrawnLaterHidesIsNotDamaged) {
+  const Rect bar{{0, 0}, {720, 96}}, panel{{0, 640}, {720, 1280}};
+  const Rgba cloud{250, 250, 250, 255}, wall{120, 90, 60, 255}, enemy{200, 60, 90, 255};
+  struct Case {
+    const char* what;
+    DrawList before, after;
+    std::vector<Rect> damaged, undamaged;  // Wholly within the damage, and outside it.
+  };
+  const Case cases[] = {
+      {"a cloud that moves behind the top bar",
+       quads({{{{100, 16}, {200, 64}}, cloud}, {bar, wall, true}}),
+       quads({{{{108, 16}, {208, 64}}, cloud}, {bar, wall, true}}),
+       {},
+       {bar}},
+      {"a cloud that moves out from behind it",
+       quads({{{{100, 40}, {200, 90}}, cloud}, {bar, wall, true}}),
+       quads({{{{100, 60}, {200, 160}}, cloud}, {bar, wall, true}}),
+       {{{100, 96}, {200, 160}}},
+       {{{0, 0}, {720, 80}}}},
+      {"an enemy that moves behind a list and the bar, both",
+       quads({{{{300, 50}, {360, 700}}, enemy}, {bar, wall, true}, {panel, wall, true}}),
+       quads({{{{310, 50}, {370, 700}}, enemy}, {bar, wall, true}, {panel, wall, true}}),
+       {{{300, 112}, {370, 624}}},
+       {{{0, 0}, {720, 80}}, {{0, 656}, {720, 1280}}}},
+      {"an enemy in front of the list, which covers only what comes before it",
+       quads({{bar, wall, true}, {panel, wall, true}, {{{300, 700}, {360, 760}}, enemy}}),
+       quads({{bar, wall, true}, {panel, wall, true}, {{{310, 700}, {370, 760}}, enemy}}),
+       {{{300, 700}, {370, 760}}},
+       {{{0, 0}, {720, 96}}}},
+      {"a list that slides away from an enemy still behind it",
+       quads({{{{300, 700}, {360, 760}}, enemy}, {panel, wall, true}}),
+       quads({{{{300, 700}, {360, 760}}, enemy}, {{{0, 800}, {720, 1280}}, wall, true}}),
+       {{{0, 640}, {720, 800}}},
+       {{{0, 0}, {720, 608}}}},
+      {"an enemy that moves where a new list now hides it",
+       quads({{{{300, 700}, {360, 760}}, enemy}}),
+       quads({{{{310, 700}, {370, 760}}, enemy}, {panel, wall, true}}),
+       {panel},
+       {}},
+  };
+  const auto holds = [](const std::vector<Rect>& rects, const Rect& area) {
+    // Every pixel of the area lies in one of the rectangles.
+    for (float y = area.min.y; y < area.max.y; ++y) {
+      for (float x = area.min.x; x < area.max.x; ++x) {
+        const Vec2 pixel(x + 0.5f, y + 0.5f);
+        if (std::none_of(rects.begin(), rects.end(), [&](const Rect& rect) { return rect.contains(pixel); }))
+          return false;
+      }
+    }
+    return true;
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    pictures.damage.invalidate();
+    pictures.draw(test.before);
+    pictures.draw(test.after);
+    EXPECT_EQ(pictures.stalePixels(), 0);
+    for (const Rect& area : test.damaged) EXPECT_TRUE(holds(pictures.damaged, area));
+    for (const Rect& area : test.undamaged) {
+      for (const Rect& rect : pictures.damaged) {
+        EXPECT_TRUE(rect.intersection(area).empty()) << "damaged at " << rect.min.x << ", " << rect.min.y;
+      }
+    }
+  }
+}
+
 TEST(DamagePieceTest, TheRectangleIsCutIntoPiecesThatTheCoversHideFrom) {
   DrawList list;
   list.covers = {{{Vec2(0), Vec2(720, 1280)}, 0},  // The sky, first of all.
@@ -241,11 +404,17 @@ class KeptPictureTest : public GameTest {
               std::max({std::abs(kept.r - whole.r), std::abs(kept.g - whole.g), std::abs(kept.b - whole.b)});
           ASSERT_LE(difference, 1) << what << ": the kept picture differs at " << x << ", " << y;
           const Rgba a = last.at(x, y), b = next.at(x, y);
-          if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+          const int change = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+          if (change == 0) continue;
           const Vec2 pixel(x + 0.5f, y + 0.5f);
           const bool damaged = std::any_of(pictures.damaged.begin(), pictures.damaged.end(),
                                            [&](const Rect& rect) { return rect.contains(pixel); });
-          ASSERT_TRUE(damaged) << what << ": the pixel at " << x << ", " << y << " changed outside the damage";
+          // Behind a cover that same hair lets what moves beneath show by a level.
+          const bool covered =
+              change == 1 && std::any_of(pictures.covers.begin(), pictures.covers.end(),
+                                         [&](const auto& cover) { return cover.rect.contains(pixel); });
+          ASSERT_TRUE(damaged || covered)
+              << what << ": the pixel at " << x << ", " << y << " changed outside the damage";
         }
       }
       last = next;
@@ -257,16 +426,20 @@ class KeptPictureTest : public GameTest {
   int partlyDamaged = 0;
 };
 
+// Clouds drift behind the title's bars, enemies breathe behind the bottom bar and the list, and the list is flicked.
 TEST_F(KeptPictureTest, NothingChangesOutsideTheDamageAtTheTitleInABattleAndAsAListOpens) {
   driver.run("reach 300");
   driver.scene();
+  driver.run("wait 3");  // The title has come in.
   last = pictures.takePicture();
-  expectChangesOnlyWithinTheDamage("the title", 20);
+  expectChangesOnlyWithinTheDamage("the title", 40);
   driver.run("start\nwait 2");
-  expectChangesOnlyWithinTheDamage("the battle", 30);
+  expectChangesOnlyWithinTheDamage("the battle", 60);
   driver.press("tab.soldier");
-  expectChangesOnlyWithinTheDamage("the soldier list", 30);
-  EXPECT_GT(partlyDamaged, 20);
+  expectChangesOnlyWithinTheDamage("the soldier list", 40);
+  driver.run("drag 360 1000 360 700 0.1");
+  expectChangesOnlyWithinTheDamage("the flicked list", 30);
+  EXPECT_GT(partlyDamaged, 100);
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ DRAWING = re.compile(r"drawing: (\d+) of (\d+) frames drawn, ([\d.]+) screens fi
 # The size of the display that the window benchmark starts; the game's window is 720 x 1280 on it.
 DISPLAY_SIZE = "1440x1400x24"
 SETTLING_SECONDS = 5
+# Where the soldiers' tab lies in the window, in its pixels from the top left.
+TITLE = ("360", "640")
+SOLDIER_TAB = ("270", "1232")
+TAP_SECONDS = 2  # Between taps, for the battle to take input.
 
 
 @contextlib.contextmanager
@@ -100,12 +104,14 @@ def make_save(build: Path, home: str, floor: int):
 
 def window(build: Path, seconds: float, rounds: int, only: str | None):
     """The game's processor time and memory against a bare SDL loop's, on a display of their own, in one run."""
-    scenes = {"title": None, "floor 1": 1, "floor 300": 300}
+    # Each scene's save, and the taps that reach it: none stays at the title.
+    scenes = {"title": (None, []), "floor 1": (1, [TITLE]), "floor 300": (300, [TITLE]),
+              "soldier list": (300, [TITLE, SOLDIER_TAB])}
     results = {name: [] for name in scenes if only in (None, name)}
     with virtual_display() as display:
         for _ in range(rounds):
             for name in results:
-                results[name].append(measure_window(build, display, seconds, scenes[name], name == "title"))
+                results[name].append(measure_window(build, display, seconds, *scenes[name]))
     for name, found in results.items():
         game, bare, ratio, drawn, screens, memory, bare_memory = map(statistics.median, zip(*found))
         print(f"{name}: the game {game:.3f} processors, the bare loop {bare:.3f}, {ratio:.1f} times; "
@@ -113,7 +119,7 @@ def window(build: Path, seconds: float, rounds: int, only: str | None):
               f"{memory:.0f} MB resident against {bare_memory:.0f} MB")
 
 
-def measure_window(build: Path, display: str, seconds: float, floor: int | None, at_title: bool):
+def measure_window(build: Path, display: str, seconds: float, floor: int | None, taps: list[tuple[str, str]]):
     with tempfile.TemporaryDirectory() as home:
         if floor and floor > 1:
             make_save(build, home, floor)
@@ -122,9 +128,10 @@ def measure_window(build: Path, display: str, seconds: float, floor: int | None,
             environment = {**os.environ, "DISPLAY": display}
             found = subprocess.run(["xdotool", "search", "--name", "^Quarvel$"], env=environment, capture_output=True,
                                    text=True, check=True).stdout.split()[0]
-            if not at_title:
-                subprocess.run(["xdotool", "mousemove", "--window", found, "360", "640", "click", "1"],
-                               env=environment, check=True)
+            for x, y in taps:
+                subprocess.run(["xdotool", "mousemove", "--window", found, x, y, "click", "1"], env=environment,
+                               check=True)
+                time.sleep(TAP_SECONDS)
             reports = []
 
             def read_reports():
@@ -193,7 +200,7 @@ if __name__ == "__main__":
     parser.add_argument("--build", type=Path, default=ROOT / "build")
     parser.add_argument("--seconds", type=float, default=30, help="window: how long each scene is measured")
     parser.add_argument("--rounds", type=int, default=3, help="window: how often, for the medians")
-    parser.add_argument("--only", choices=["title", "floor 1", "floor 300"], help="window: one scene")
+    parser.add_argument("--only", choices=["title", "floor 1", "floor 300", "soldier list"], help="window: one scene")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     if arguments.measurement == "window":

@@ -108,7 +108,7 @@ void PictureBackend::drawTriangle(const DrawList::Vertex* corners, const DrawLis
     std::swap(v[1], v[2]);
   }
   const auto area = static_cast<float>(side(p[0], p[1], p[2]));
-  box = box.intersection({glm::round(batch.clip.min), glm::round(batch.clip.max)});
+  box = box.intersection(batch.scissor());
   if (area == 0 || box.empty()) return;
 
   for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {

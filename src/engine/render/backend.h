@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <vector>
 
 #include "engine/math.h"
@@ -23,6 +24,10 @@ struct DrawList {
     Rect clip;
     int first;
     int count;
+
+    // The whole pixels that the clip lets through: those whose centres lie within it. A window that is not the
+    // device's size puts the clip's edges between pixels.
+    Rect scissor() const { return {glm::round(clip.min), glm::round(clip.max)}; }
   };
 
   // An opaque rectangle of whole pixels, which hides whatever lies wholly within it among the vertices before `end`.

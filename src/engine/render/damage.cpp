@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/common.hpp>
@@ -12,6 +13,11 @@ namespace {
 // Damage is kept in tiles of this many pixels a side: finer would cost more rectangles, and so draw calls.
 constexpr int kTile = 16;
 constexpr size_t kMostRects = 12;
+// Joining rectangles tries every pair for each join, so more than this many are first gathered from coarser tiles.
+constexpr size_t kMostGathered = 48;
+// Of the covers over a damaged triangle, this many are cut out, one within another; the rest of it is damaged whole.
+constexpr int kMostCoversCut = 4;
+constexpr float kCoverBand = 64;  // Rows.
 
 Rect boundsOf(const DrawList::Vertex* corners) {
   Rect bounds{corners[0].position, corners[0].position};
@@ -63,6 +69,15 @@ constexpr int kMostCuts = 3;  // For each rectangle, one after another.
 
 float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); }
 
+// What lies around a part of a rectangle within it: the bands above and below, and the sides between them. Some may
+// be empty.
+std::array<Rect, 4> around(const Rect& rect, const Rect& inside) {
+  return {{{rect.min, {rect.max.x, inside.min.y}},
+           {{rect.min.x, inside.max.y}, rect.max},
+           {{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+           {{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}}}};
+}
+
 void cut(const DrawList& list, const Rect& rect, int cuts, std::vector<DamagePiece>& out) {
   int from = 0;
   const DrawList::Cover* widest = nullptr;
@@ -80,14 +95,10 @@ void cut(const DrawList& list, const Rect& rect, int cuts, std::vector<DamagePie
     out.push_back({rect, from});
     return;
   }
-  // The part within the cover, and around it the bands above and below and the sides between them.
+  // The part within the cover, and what lies around it.
   const Rect inside = widest->rect.intersection(rect);
-  const Rect around[] = {{rect.min, {rect.max.x, inside.min.y}},
-                         {{rect.min.x, inside.max.y}, rect.max},
-                         {{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
-                         {{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}}};
   cut(list, inside, cuts - 1, out);
-  for (const Rect& part : around) {
+  for (const Rect& part : around(rect, inside)) {
     if (!part.empty()) cut(list, part, cuts - 1, out);
   }
 }
@@ -128,6 +139,7 @@ void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, st
 
 const std::vector<Rect>& Damage::update(const DrawList& list, Vec2 pictureSize) {
   collect(list);
+  nextCovers_.assign(list.covers, pictureSize.y);
   rects_.clear();
   const bool background = std::memcmp(&background_, &list.background, sizeof(Rgba)) != 0;
   if (whole_ || pictureSize != size_ || background) {
@@ -144,6 +156,7 @@ const std::vector<Rect>& Damage::update(const DrawList& list, Vec2 pictureSize) 
     merge();
   }
   std::swap(last_, next_);
+  std::swap(lastCovers_, nextCovers_);
   return rects_;
 }
 
@@ -152,6 +165,7 @@ void Damage::collect(const DrawList& list) {
   for (const DrawList::Batch& batch : list.batches) {
     uint64_t state = hashOf(uint64_t{batch.additive} + 1, batch.page);
     state = hashOf(state, batch.clip);
+    const Rect scissor = batch.scissor();
     for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
       const DrawList::Vertex* corners = &list.vertices[i];
       uint64_t key = state;
@@ -159,7 +173,7 @@ void Damage::collect(const DrawList& list) {
       // A pixel more than the bounds keeps rounding on the safe side.
       Rect bounds = boundsOf(corners);
       bounds = {glm::floor(bounds.min) - 1.0f, glm::ceil(bounds.max) + 1.0f};
-      next_.push_back({key, bounds.intersection(batch.clip)});
+      next_.push_back({key, bounds.intersection(scissor), i});
     }
   }
 }
@@ -176,24 +190,38 @@ void Damage::compare() {
          last_[lastCount - 1 - suffix].key == next_[nextCount - 1 - suffix].key) {
     ++suffix;
   }
-  lastOrder_.clear();
-  nextOrder_.clear();
-  for (size_t i = prefix; i < lastCount - suffix; ++i) lastOrder_.emplace_back(last_[i].key, static_cast<int>(i));
-  for (size_t i = prefix; i < nextCount - suffix; ++i) nextOrder_.emplace_back(next_[i].key, static_cast<int>(i));
-  std::sort(lastOrder_.begin(), lastOrder_.end());
-  std::sort(nextOrder_.begin(), nextOrder_.end());
+
+  // The last list's triangles in a table of open addressing. Equal keys lie along one probe in the order of their
+  // triangles, so the first one still free is the partner.
+  const size_t unpaired = lastCount - suffix - prefix;
+  int bits = 4;
+  while ((size_t{1} << bits) < 2 * unpaired) ++bits;
+  const size_t mask = (size_t{1} << bits) - 1;
+  const auto home = [bits](uint64_t key) { return static_cast<size_t>((key * 0x9e3779b97f4a7c15) >> (64 - bits)); };
+  slots_.assign(mask + 1, {0, kEmpty});
+  for (size_t i = prefix; i < lastCount - suffix; ++i) {
+    size_t slot = home(last_[i].key);
+    while (slots_[slot].index != kEmpty) slot = (slot + 1) & mask;
+    slots_[slot] = {last_[i].key, static_cast<int>(i)};
+  }
 
   matches_.assign(lastCount, -1);
-  auto later = nextOrder_.begin();
-  for (const auto& [key, index] : lastOrder_) {
-    while (later != nextOrder_.end() && later->first < key) mark(next_[(later++)->second].bounds);
-    if (later != nextOrder_.end() && later->first == key) {
-      matches_[index] = (later++)->second;
+  marked_ = {};
+  for (size_t i = prefix; i < nextCount - suffix; ++i) {
+    const uint64_t key = next_[i].key;
+    size_t slot = home(key);
+    while (slots_[slot].index != kEmpty && (slots_[slot].key != key || matches_[slots_[slot].index] >= 0)) {
+      slot = (slot + 1) & mask;
+    }
+    if (slots_[slot].index == kEmpty) {
+      markUncovered(next_[i], nextCovers_);
     } else {
-      mark(last_[index].bounds);
+      matches_[slots_[slot].index] = static_cast<int>(i);
     }
   }
-  for (; later != nextOrder_.end(); ++later) mark(next_[later->second].bounds);
+  for (size_t i = prefix; i < lastCount - suffix; ++i) {
+    if (matches_[i] < 0) markUncovered(last_[i], lastCovers_);
+  }
 
   int latest = -1;
   for (size_t i = prefix; i < lastCount - suffix; ++i) {
@@ -203,12 +231,76 @@ void Damage::compare() {
   }
 }
 
+void Damage::Covers::assign(const std::vector<DrawList::Cover>& covers, float height) {
+  all = covers;
+  const int bands = std::max(1, static_cast<int>(std::ceil(height / kCoverBand)));
+  starts.assign(bands + 1, 0);
+  inBands.clear();
+  for (int band = 0; band < bands; ++band) {
+    const float top = static_cast<float>(band) * kCoverBand, bottom = top + kCoverBand;
+    for (int index = 0; index < std::ssize(all); ++index) {
+      if (all[index].rect.max.y > top && all[index].rect.min.y < bottom) inBands.push_back(index);
+    }
+    starts[band + 1] = static_cast<int>(inBands.size());
+  }
+}
+
+// Where a cover drawn after a triangle lies, the cover and what comes after it make the picture, in both lists alike
+// unless they damage it themselves: a cover that came, went or moved is a quad that did. So a triangle that came or
+// went behind it damages only what lies outside.
+void Damage::markUncovered(const Triangle& triangle, const Covers& covers) {
+  const Rect& bounds = triangle.bounds;
+  if (bounds.empty()) return;
+  // The two triangles of a quad come one after the other with the same bounds, under the same covers.
+  const auto later = std::upper_bound(covers.all.begin(), covers.all.end(), triangle.first + 2,
+                                      [](int corner, const DrawList::Cover& cover) { return corner < cover.end; });
+  const Marked marked{&covers, later - covers.all.begin(), bounds};
+  if (marked == marked_) return;
+  marked_ = marked;
+  // Those of the bands of its top and bottom rows are looked at: a cover missed only leaves more damage.
+  const int last = static_cast<int>(covers.starts.size()) - 2;
+  const int top = std::clamp(static_cast<int>(bounds.min.y / kCoverBand), 0, last);
+  const int bottom = std::clamp(static_cast<int>((bounds.max.y - 1) / kCoverBand), 0, last);
+  over_.clear();
+  for (const int band : {top, bottom}) {
+    const int* const end = covers.inBands.data() + covers.starts[band + 1];
+    // Those that end after the triangle's last corner are drawn over it.
+    const int* at = std::partition_point(covers.inBands.data() + covers.starts[band], end,
+                                         [&](int index) { return covers.all[index].end <= triangle.first + 2; });
+    for (; at != end; ++at) {
+      if (covers.all[*at].rect.overlaps(bounds)) over_.push_back(*at);
+    }
+    if (bottom == top) break;
+  }
+  if (over_.empty()) return mark(bounds);
+  if (bottom != top) {
+    std::sort(over_.begin(), over_.end());
+    over_.erase(std::unique(over_.begin(), over_.end()), over_.end());
+  }
+  markOutside(bounds, covers.all.data(), over_.data(), over_.data() + over_.size(), kMostCoversCut);
+}
+
+void Damage::markOutside(const Rect& rect, const DrawList::Cover* covers, const int* from, const int* to, int cuts) {
+  for (; from != to; ++from) {
+    const Rect hidden = covers[*from].rect.intersection(rect);
+    if (hidden.empty()) continue;
+    if (hidden == rect) return;
+    if (cuts == 0) break;
+    for (const Rect& part : around(rect, hidden)) {
+      if (!part.empty()) markOutside(part, covers, from + 1, to, cuts - 1);
+    }
+    return;
+  }
+  mark(rect);
+}
+
 void Damage::mark(const Rect& bounds) {
   if (bounds.empty()) return;
-  const int left = std::max(0, static_cast<int>(bounds.min.x) / kTile);
-  const int top = std::max(0, static_cast<int>(bounds.min.y) / kTile);
-  const int right = std::min(columns_ - 1, static_cast<int>(bounds.max.x - 1) / kTile);
-  const int bottom = std::min(rows_ - 1, static_cast<int>(bounds.max.y - 1) / kTile);
+  const int left = std::max(0, static_cast<int>(std::floor(bounds.min.x)) / kTile);
+  const int top = std::max(0, static_cast<int>(std::floor(bounds.min.y)) / kTile);
+  const int right = std::min(columns_ - 1, static_cast<int>(std::ceil(bounds.max.x) - 1) / kTile);
+  const int bottom = std::min(rows_ - 1, static_cast<int>(std::ceil(bounds.max.y) - 1) / kTile);
+  if (left > right) return;
   for (int row = top; row <= bottom; ++row) {
     uint8_t* tiles = &tiles_[static_cast<size_t>(row) * columns_];
     std::fill(tiles + left, tiles + right + 1, 1);
@@ -216,20 +308,50 @@ void Damage::mark(const Rect& bounds) {
 }
 
 // Runs of damaged tiles in a row become rectangles, and a run that spans the same columns as one in the row above
-// lengthens that one.
+// lengthens that one. Where that gives too many to join in a frame, the damage is taken again in tiles twice as wide
+// and high, until it gives few enough: a crowd that moves all over the screen is then redrawn in a few large pieces.
 void Damage::gather() {
-  std::vector<Rect> open, stillOpen;
-  for (int row = 0; row < rows_; ++row) {
-    const uint8_t* tiles = &tiles_[static_cast<size_t>(row) * columns_];
+  int tile = kTile, columns = columns_, rows = rows_;
+  for (;;) {
+    gatherRuns(tile, columns, rows);
+    if (rects_.size() <= kMostGathered || (columns == 1 && rows == 1)) break;
+    // Each coarser tile is damaged where any of the four that it holds was. It lies at or before them in the row by
+    // row order, so the grid shrinks in place.
+    const int coarseColumns = (columns + 1) / 2, coarseRows = (rows + 1) / 2;
+    for (int row = 0; row < coarseRows; ++row) {
+      for (int column = 0; column < coarseColumns; ++column) {
+        uint8_t damaged = 0;
+        for (int y = 2 * row; y < std::min(rows, 2 * row + 2); ++y) {
+          for (int x = 2 * column; x < std::min(columns, 2 * column + 2); ++x) {
+            damaged |= tiles_[static_cast<size_t>(y) * columns + x];
+          }
+        }
+        tiles_[static_cast<size_t>(row) * coarseColumns + column] = damaged;
+      }
+    }
+    tile *= 2;
+    columns = coarseColumns;
+    rows = coarseRows;
+  }
+  for (Rect& rect : rects_) rect = rect.intersection({Vec2(0), size_});
+}
+
+void Damage::gatherRuns(int tile, int columns, int rows) {
+  rects_.clear();
+  std::vector<Rect>& open = open_;
+  std::vector<Rect>& stillOpen = stillOpen_;
+  open.clear();
+  for (int row = 0; row < rows; ++row) {
+    const uint8_t* tiles = &tiles_[static_cast<size_t>(row) * columns];
     stillOpen.clear();
-    for (int column = 0; column < columns_;) {
+    for (int column = 0; column < columns;) {
       if (!tiles[column]) {
         ++column;
         continue;
       }
       const int first = column;
-      while (column < columns_ && tiles[column]) ++column;
-      Rect run{Vec2(first * kTile, row * kTile), Vec2(column * kTile, (row + 1) * kTile)};
+      while (column < columns && tiles[column]) ++column;
+      Rect run{Vec2(first * tile, row * tile), Vec2(column * tile, (row + 1) * tile)};
       const auto above = std::find_if(open.begin(), open.end(), [&](const Rect& rect) {
         return rect.min.x == run.min.x && rect.max.x == run.max.x;
       });
@@ -243,7 +365,6 @@ void Damage::gather() {
     std::swap(open, stillOpen);
   }
   rects_.insert(rects_.end(), open.begin(), open.end());
-  for (Rect& rect : rects_) rect = rect.intersection({Vec2(0), size_});
 }
 
 // Joins the two rectangles whose common bounds waste the fewest pixels, until few are left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,8 @@ void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, st
 
 // What changed between one draw list and the next, as a few rectangles of whole pixels, so that a window can keep its
 // last picture and draw only those. A triangle that came, went, or moved in front of or behind another damages its
-// bounds; a new picture size, a new background, or a call to `invalidate` damages everything.
+// bounds, but for what an opaque cover drawn after it hides; a new picture size, a new background, or a call to
+// `invalidate` damages everything.
 class Damage {
  public:
   // Empty when the picture would be the same. There are few rectangles, and they may overlap.
@@ -37,22 +39,54 @@ class Damage {
   struct Triangle {
     uint64_t key;  // Of the corners and everything in the batch that changes how they are drawn.
     Rect bounds;   // In pixels, clipped.
+    int first;     // Its first vertex in the list.
   };
+  // The covers of a list, and for each band of rows the indices of those that reach into it, in the order of their
+  // ends: a crowded battle damages thousands of triangles a frame, and has some fifty covers.
+  struct Covers {
+    std::vector<DrawList::Cover> all;
+    std::vector<int> starts;  // Of each band's indices in `inBands`, and the end of the last.
+    std::vector<int> inBands;
+
+    void assign(const std::vector<DrawList::Cover>& covers, float height);
+  };
+  // The last triangle marked: its list's covers, where those drawn after it begin among them, and its bounds.
+  struct Marked {
+    const Covers* covers = nullptr;
+    std::ptrdiff_t later = 0;
+    Rect bounds;
+    bool operator==(const Marked&) const = default;
+  };
+  // Of the table that pairs the triangles of the two lists.
+  struct Slot {
+    uint64_t key;
+    int index;  // Of a triangle of the last list, or kEmpty.
+  };
+  static constexpr int kEmpty = -1;
 
   void collect(const DrawList& list);
   void compare();
+  // Damages the triangle's bounds, but for what the covers drawn after it in its own list hide.
+  void markUncovered(const Triangle& triangle, const Covers& covers);
+  // Damages what the covers, given by their indices, leave of the rectangle, after cutting out at most `cuts` of them.
+  void markOutside(const Rect& rect, const DrawList::Cover* covers, const int* from, const int* to, int cuts);
   void mark(const Rect& bounds);
   void gather();
+  // The damaged tiles, each `tile` pixels a side, `columns` to a row, as rectangles.
+  void gatherRuns(int tile, int columns, int rows);
   void merge();
 
   std::vector<Triangle> last_, next_;
+  Covers lastCovers_, nextCovers_;
+  std::vector<int> over_;  // The covers over a triangle.
+  Marked marked_;
   Vec2 size_{0};
   Rgba background_{};
   bool whole_ = true;
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> tiles_;  // Damaged ones are 1, row by row.
-  std::vector<Rect> rects_;
-  std::vector<std::pair<uint64_t, int>> lastOrder_, nextOrder_;
+  std::vector<Rect> rects_, open_, stillOpen_;
+  std::vector<Slot> slots_;
   std::vector<int> matches_;
 };
 

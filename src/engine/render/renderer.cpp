@@ -63,8 +63,7 @@ void Renderer::hideCovered(float pictureHeight) {
   auto cover = covers.begin();
   for (const DrawList::Batch batch : batches) {
     const int first = kept;
-    // Clips are drawn to the nearest whole pixels.
-    const Rect clip{glm::round(batch.clip.min), glm::round(batch.clip.max)};
+    const Rect clip = batch.scissor();
     for (int i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
       for (; cover != covers.end() && cover->end <= i; ++cover) cover->end = kept;
       const DrawList::Vertex* corners = &vertices[i];

@@ -32,6 +32,13 @@ bool drawsInSoftware(SDL_Renderer* sdl) {
   return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
+// A rectangle of whole pixels, as SDL takes it.
+SDL_Rect pixelsOf(const Rect& rect) {
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  const int left = pixel(rect.min.x), top = pixel(rect.min.y);
+  return {left, top, pixel(rect.max.x) - left, pixel(rect.max.y) - top};
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Window* window) : window_(window), sdl_(SDL_CreateRenderer(window, -1, 0)) {
@@ -150,10 +157,9 @@ double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rec
   SDL_Renderer* sdl = sdl_.get();
   double filled = 0;
   constexpr int kStride = sizeof(DrawList::Vertex);
-  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   piecesBehindCovers(list, rects, pieces_);
   for (const auto& [rect, hiddenBefore] : pieces_) {
-    const SDL_Rect area{pixel(rect.min.x), pixel(rect.min.y), pixel(rect.width()), pixel(rect.height())};
+    const SDL_Rect area = pixelsOf(rect);
     const bool covered = std::any_of(list.covers.begin(), list.covers.end(), [&](const DrawList::Cover& cover) {
       return cover.rect.intersection(rect) == rect;
     });
@@ -169,10 +175,9 @@ double SdlBackend::drawWithin(const DrawList& list, const std::vector<Rect>& rec
         batch.count -= hiddenBefore - batch.first;
         batch.first = hiddenBefore;
       }
-      const Rect within = batch.clip.intersection(rect);
-      const int left = pixel(within.min.x), top = pixel(within.min.y);
-      const SDL_Rect clip{left, top, pixel(within.max.x) - left, pixel(within.max.y) - top};
-      if (SDL_RectEmpty(&clip)) continue;
+      const Rect within = batch.scissor().intersection(rect);
+      if (within.empty()) continue;
+      const SDL_Rect clip = pixelsOf(within);
       within_.clear();
       filled += trianglesWithin(list, batch, within, within_);
       if (within_.empty()) continue;
@@ -248,10 +253,8 @@ void SdlBackend::draw(const DrawList& list) {
   SDL_RenderFillRect(sdl, nullptr);
 
   constexpr int kStride = sizeof(DrawList::Vertex);
-  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   for (const DrawList::Batch& batch : list.batches) {
-    const int left = pixel(batch.clip.min.x), top = pixel(batch.clip.min.y);
-    const SDL_Rect clip{left, top, pixel(batch.clip.max.x) - left, pixel(batch.clip.max.y) - top};
+    const SDL_Rect clip = pixelsOf(batch.scissor());
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(sdl, &clip);
     SDL_Texture* page = pages_[batch.page].get();
