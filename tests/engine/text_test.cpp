@@ -35,7 +35,7 @@ TEST(Text, WrapsAsEachScriptExpects) {
   const std::pair<const char*, const char*> cases[] = {
       {"ab cde fg", "ab |cde |fg"},
       {"abcdefg", "abcde|fg"},
-      {"あいうえおかき", "あいうえお|かき"},
+      {"あいうえおかきくけ", "あいうえお|かきくけ"},
       {"あいうえお。か", "あいうえ|お。か"},
       {"一二三四「五」", "一二三四|「五」"},
       {"가나 다라마바", "가나 |다라마바"},
@@ -45,12 +45,42 @@ TEST(Text, WrapsAsEachScriptExpects) {
       {"あいうカタカナ", "あいう|カタカナ"},
       {"あいうえ再起動", "あいうえ|再起動"},
       // ...unless that would leave the line short.
-      {"あ再起動四五六", "あ再起動四|五六"},
+      {"あ再起動四五六七八", "あ再起動四|五六七八"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(linesOf(layOut(text, {}, {50, 100})), lines);
 
   Fonts::setScript(Script::SimplifiedChinese);
-  EXPECT_EQ(linesOf(layOut("一二三四再起动", {}, {50, 100})), "一二三四再|起动");
+  EXPECT_EQ(linesOf(layOut("一二三四再起动了吗", {}, {50, 100})), "一二三四再|起动了吗");
+  Fonts::setScript(Script::Japanese);
+}
+
+TEST(Text, LeavesNoShortJapaneseOrChineseTailAlone) {
+  struct Case {
+    Script script;
+    const char* text;
+    float width;
+    const char* lines;
+  };
+  const Case cases[] = {
+      // The last line takes more of the one before when it would hold no more than four characters...
+      {Script::Japanese, "あいうえおかき", 50, "あいうえ|おかき"},
+      {Script::Japanese, "あ再起動四五六", 50, "あ再起動|四五六"},
+      {Script::Japanese, "勇者をレベルアップしよう！", 110, "勇者をレベルアップ|しよう！"},
+      {Script::Japanese, "アップデートまでお待ちください。", 150, "アップデートまで|お待ちください。"},
+      {Script::Japanese, "他の携帯でバックアップしたデータを復元", 170, "他の携帯でバックアップした|データを復元"},
+      {Script::SimplifiedChinese, "一二三四再起动", 50, "一二三四|再起动"},
+      {Script::SimplifiedChinese, "请连接互联网。", 60, "请连接互|联网。"},
+      // ...and a line ends among the last few kana of a phrase only when it would otherwise end far short.
+      {Script::Japanese, "レベルはリセットされます。以上", 100, "レベルはリセット|されます。以上"},
+      // Other scripts, and a tail after a space, are left as they are.
+      {Script::Japanese, "abcdefg", 50, "abcde|fg"},
+      {Script::Korean, "가나다라 마", 50, "가나다라 |마"},
+      {Script::Japanese, "あいうえ 漢字", 50, "あいうえ |漢字"},
+  };
+  for (const auto& [script, text, width, lines] : cases) {
+    Fonts::setScript(script);
+    EXPECT_EQ(linesOf(layOut(text, {}, {width, 100})), lines) << text;
+  }
   Fonts::setScript(Script::Japanese);
 }
 

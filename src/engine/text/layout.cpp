@@ -19,6 +19,11 @@ constexpr float kShrinkStep = 0.95f;
 // A Japanese line ends inside a phrase only when ending it before the phrase would leave it shorter than this share of
 // the box.
 constexpr float kFullEnough = 2.0f / 3;
+// Kana that end a phrase and that a Japanese line keeps together where it can: an inflection, such as the "さい" of
+// "ください。" or the "れます" of "されます。".
+constexpr size_t kShortKanaTail = 3;
+// Characters, punctuation aside, of a Japanese or Chinese paragraph's last line that are too few to stand alone.
+constexpr size_t kShortLastLine = 4;
 constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
 
@@ -57,15 +62,16 @@ enum class Chance : uint8_t { None, Poor, Fair, Good };
 
 // A word of katakana stays whole. A Japanese line ends best where a phrase does: after punctuation, after the kana
 // that end a word, or between words of kanji and of katakana. It may end among kana, or between a number and its
-// counter, as well; inside a word of kanji only where the line would otherwise end far short. Chinese, written in
-// nothing else, breaks between any two of its characters.
-Chance breakChance(char32_t before, char32_t after) {
+// counter, as well; among the last few kana of a phrase (`lastKana`), or inside a word of kanji, only where the line
+// would otherwise end far short. Chinese, written in nothing else, breaks between any two of its characters.
+Chance breakChance(char32_t before, char32_t after, bool lastKana) {
   const Kind first = kindOf(before);
   const Kind second = kindOf(after);
   if (!mayBreakBetween(before, after) || (first == Kind::Katakana && second == Kind::Katakana)) return Chance::None;
   if (Fonts::script() != Script::Japanese || isSpace(before)) return Chance::Good;
   if (kEndsPhrase.find(before) != std::u32string_view::npos) return Chance::Good;
   if (first == Kind::Kanji && second == Kind::Kanji) return Chance::Poor;
+  if (first == Kind::Hiragana && second == Kind::Hiragana && lastKana) return Chance::Poor;
   const bool wordAfterKana = first == Kind::Hiragana && second != Kind::Hiragana;
   const bool newScript =
       (first == Kind::Kanji || first == Kind::Katakana) && second != Kind::Hiragana && second != first;
@@ -123,6 +129,29 @@ class Typesetter {
     return line;
   }
 
+  // Whether the few hiragana from `i` on end a phrase: the text, or punctuation, a space or a letter follows them
+  // rather than a word of kanji or of katakana.
+  bool isLastKana(size_t i) const {
+    for (size_t end = i; end < characters_.size() && end <= i + kShortKanaTail; ++end) {
+      const Kind kind = kindOf(characters_[end].character);
+      if (kind != Kind::Hiragana) return end > i && kind == Kind::Other;
+    }
+    return characters_.size() - i <= kShortKanaTail;
+  }
+
+  // A Japanese or Chinese line that holds no more than a few characters besides punctuation, after a line that ends
+  // between such characters.
+  bool isShortTail(const Line& line) const {
+    if (line.begin == 0 || !isIdeographic(characters_[line.begin - 1].character)) return false;
+    size_t count = 0;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const char32_t c = characters_[i].character;
+      if (isSpace(c) || c == '\n' || kEndsPhrase.find(c) != std::u32string_view::npos) continue;
+      if (!isIdeographic(c) || ++count > kShortLastLine) return false;
+    }
+    return true;
+  }
+
   size_t endOfLine(size_t begin, float width) {
     size_t good = begin;
     size_t poor = begin;
@@ -134,7 +163,7 @@ class Typesetter {
       if (c == '\n') return i + 1;
       if (!style_.wrap) continue;
       if (i > begin) {
-        const Chance chance = breakChance(characters_[i - 1].character, c);
+        const Chance chance = breakChance(characters_[i - 1].character, c, isLastKana(i));
         if (chance == Chance::Good || (chance == Chance::Fair && !phrases_)) {
           good = i;
           goodInPhrase = chance == Chance::Fair;
@@ -205,7 +234,13 @@ class Typesetter {
       const size_t firstLine = lines_.size();
       endedInPhrase_ = false;
       breakParagraph(begin, box_.x);
-      if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) balance(firstLine, begin);
+      if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) {
+        balance(firstLine, begin);
+      } else if (lines_.size() - firstLine > 1 && isShortTail(lines_.back())) {
+        // Its last two lines are evened out instead, so that the tail does not stand alone.
+        const size_t before = lines_.size() - 2;
+        balance(before, lines_[before].begin);
+      }
     }
   }
 
