@@ -54,6 +54,42 @@ TEST_F(AtlasWarmerTest, AHiddenWindowOpensWithNothingLeftToRasterise) {
   EXPECT_EQ(backend.uploads, 0);
 }
 
+// A list's rows, say, drawn smaller or larger than their canvas: their letters are rasterised at the size drawn.
+class ScaledTextTest : public AtlasWarmerTest, public testing::WithParamInterface<float> {};
+
+TEST_P(ScaledTextTest, IsWarmedAtTheSizeItIsDrawn) {
+  GameObject& window = Scene::root().addChild("window");
+  window.add<Canvas>();
+  GameObject& rows = window.addChild("rows");
+  rows.setLocalScale(Vec2(GetParam()));
+  rows.addChild("caption").add<Text>("攻撃力").rect().stretch(0, 0, 0, 0);
+  window.setActive(false);
+  warm();
+
+  backend.uploads = 0;
+  window.setActive(true);
+  EXPECT_FALSE(renderer.build(Screen::deviceSize()).vertices.empty());
+  EXPECT_EQ(backend.uploads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledTextTest, testing::Values(0.7f, 1.0f, 1.6f));
+
+TEST_F(AtlasWarmerTest, SurveysAgainWhenTheInterfaceGainsParts) {
+  GameObject& list = Scene::root().addChild("list");
+  list.add<Canvas>();
+  list.setActive(false);
+  warm();
+
+  // Rows made for the list before it first opens, as a game start does.
+  list.addChild("row").add<Text>("剣士").rect().stretch(0, 0, 0, 0);
+  AtlasWarmer::surveyAgain();
+  warm();
+  backend.uploads = 0;
+  list.setActive(true);
+  EXPECT_FALSE(renderer.build(Screen::deviceSize()).vertices.empty());
+  EXPECT_EQ(backend.uploads, 0);
+}
+
 TEST_F(AtlasWarmerTest, AListFindsTheIconsForeseenForItsRows) {
   // Numbered pictures: a unit's icon is the last frame of its animation, which the sweep of the art folder leaves out.
   const Sprite* icon = Sprite::get("units/00/10");

@@ -121,6 +121,19 @@ TEST_F(ListsTest, AResetOrAnOptionMayReachListsThatWereNeverOpened) {
   driver.run("press tab.soldier\nexpect-button row0/soldier.buy");
 }
 
+TEST_F(ListsTest, RowsMadeAtTheStartShowTheEntriesAsTheyAreWhenTheListFirstOpens) {
+  const GameObject& rows = panel().listSoldierContentMana->uiScrollC->contentViewRT->object();
+  ASSERT_FALSE(rows.children().empty());  // made before the list opens, so that warming finds what they show
+  const int level = SaveDatMediator::GetSoldierLV(0);
+  giveCoins(1e30);
+  ASSERT_TRUE(game().parameMane->LvUps_My(0, 4));
+
+  driver.press("tab.soldier");
+  const SoldierListContent& first = *rows.find("row0")->getInChildren<SoldierListContent>();
+  EXPECT_EQ(first.textLV->text(), "LV " + std::to_string(level + 4));
+  EXPECT_EQ(first.textTitleATK->text(), L::gTMP("攻撃力"));
+}
+
 TEST_F(ListsTest, AChestOpenedOverTheItemTabShowsUpInIt) {
   panel().ListWindowClick(WindowType::ItemWindow, false);
   driver.run("give chest red 39\nwait 1\nexpect-no-button row0\npress event.red_chest\nback\nexpect-button row0");

@@ -97,6 +97,16 @@ class WindowTest(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE), 0)
 
+    def test_a_signal_ends_a_minimised_game_cleanly(self):
+        """Minimised, it sleeps in its wait for events until something comes: the signal must wake it."""
+        game = self.launch()
+        self.until(lambda: any((self.home / "data").glob("v9387")), "the first save")
+        window = self.until(lambda: xdotool("search", "--onlyvisible", "--name", "^Quarvel$"), "the window")
+        xdotool("windowunmap", "--sync", window)
+        time.sleep(1)
+        game.send_signal(signal.SIGINT)
+        self.assertEqual(game.wait(PATIENCE), 0)
+
     def test_closing_the_terminal_is_a_clean_quit_and_verbose_lasts(self):
         game = self.launch("--verbose")
         self.until(lambda: any((self.home / "data").glob("v9387")), "the first save")

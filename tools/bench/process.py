@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Measures what needs the real process: its launch, its window beside a bare SDL loop, its rest while minimised, and a
-rebuild. See docs/speed.md."""
+"""Measures what needs the real process: its launch, its window beside a bare SDL loop, the first openings of lists in
+it, its rest while minimised, and a rebuild. See docs/speed.md."""
 
 import argparse
 import contextlib
+import json
 import os
+import queue
 import re
 import resource
 import statistics
@@ -21,9 +23,20 @@ RESTING_SECONDS = 10
 FIRST_FRAME = "the first frame is shown"
 TITLE_READY = "the title takes a tap"
 DRAWING = re.compile(r"drawing: (\d+) of (\d+) frames drawn, ([\d.]+) screens filled a frame")
+WARM = "the atlas is warm"
+LONGEST_GAP = re.compile(r"the longest gap between frames after a press: ([\d.]+) ms \(its frame updated for ([\d.]+) ms "
+                         r"and drew for ([\d.]+)\)")
 # The size of the display that the window benchmark starts; the game's window is 720 x 1280 on it.
 DISPLAY_SIZE = "1440x1400x24"
 SETTLING_SECONDS = 5
+# The lists whose first opening is timed, by the name of their tab, and what the locale of each language is.
+OPENED_LISTS = {"soldier list": "tab.soldier", "shop": "tab.shop"}
+LOCALES = {"en": "en_GB.UTF-8", "ja": "ja_JP.UTF-8"}
+# How long the game is given for what is timed: its warming, and a window's opening with its animation.
+WARMING_SECONDS = 60
+OPENING_SECONDS = 3
+# A tap on the top bar, which opens nothing: the gaps that the battle and the machine make without an opening.
+QUIET_POINT = (295, 105)
 # Where the soldiers' tab lies in the window, in its pixels from the top left.
 TITLE = ("360", "640")
 SOLDIER_TAB = ("270", "1232")
@@ -31,8 +44,9 @@ TAP_SECONDS = 2  # Between taps, for the battle to take input.
 
 
 @contextlib.contextmanager
-def running_game(build: Path, home: str, display: str | None = None):
-    environment = {**os.environ, "LC_ALL": "C.UTF-8", "SDL_AUDIODRIVER": "dummy"}
+def running_game(build: Path, home: str, display: str | None = None, language: str | None = None):
+    locale = LOCALES[language] if language else "C.UTF-8"
+    environment = {**os.environ, "LC_ALL": locale, "SDL_AUDIODRIVER": "dummy"}
     if display:
         environment["DISPLAY"] = display
     command = [build / "quarvel", "--home", home, "--verbose"]
@@ -58,10 +72,10 @@ def scheduled(task: Path) -> tuple[float, float, int]:
 def launch(build: Path):
     """The first launch makes the save and warms the file cache, and is left out."""
     samples = {FIRST_FRAME: [], TITLE_READY: []}
-    with tempfile.TemporaryDirectory() as home:
+    with tempfile.TemporaryDirectory() as home, virtual_display() as display:
         for _ in range(1 + LAUNCHES):
             start = time.monotonic()
-            with running_game(build, home) as game:
+            with running_game(build, home, display) as game:
                 for line, found in samples.items():
                     wait_for_line(game, line)
                     found.append((time.monotonic() - start, *scheduled(Path(f"/proc/{game.pid}"))[:2]))
@@ -96,10 +110,15 @@ def resident_mb(pid: int) -> float:
     return int(line.split()[1]) / 1024
 
 
-def make_save(build: Path, home: str, floor: int):
-    script = f"skip-to {floor}\nstart\nwait 5\nquit\n"
+def make_save(build: Path, home: str, floor: int, language: str | None = None) -> dict[str, list[int]]:
+    """The buttons of the battle screen on that save, by name: their rectangles in canvas units from the top left."""
+    script = f"skip-to {floor}\nstart\nwait 5\nui\nquit\n"
     command = [build / "quarvel-drive", "--home", home, "--time", str(int(time.time())), "-"]
-    subprocess.run(command, input=script, text=True, stdout=subprocess.DEVNULL, check=True)
+    if language:
+        command[1:1] = ["--language", language]
+    output = subprocess.run(command, input=script, text=True, capture_output=True, check=True).stdout
+    shown = next(json.loads(line) for line in output.splitlines() if '"buttons"' in line)
+    return {button["name"]: button["rect"] for button in shown["buttons"]}
 
 
 def window(build: Path, seconds: float, rounds: int, only: str | None):
@@ -158,6 +177,79 @@ def measure_window(build: Path, display: str, seconds: float, floor: int | None,
     return (game_time / seconds, bare_time / seconds, game_time / bare_time, drawn, screens, memory, bare_memory)
 
 
+class Log:
+    """The game's log, read as it comes, so that a line can be awaited for a while."""
+
+    def __init__(self, game: subprocess.Popen):
+        self.lines = queue.Queue()
+        threading.Thread(target=lambda: [self.lines.put(line) for line in game.stderr], daemon=True).start()
+
+    def await_line(self, pattern: str | re.Pattern, seconds: float) -> re.Match | None:
+        """The first line from now on that holds the pattern, or None when none came in time."""
+        end = time.monotonic() + seconds
+        with contextlib.suppress(queue.Empty):
+            while (left := end - time.monotonic()) > 0:
+                if found := re.search(pattern, self.lines.get(timeout=left)):
+                    return found
+        return None
+
+
+def openings(build: Path, rounds: int, language: str):
+    """The longest gap between frames after a tap that opens a list, in the real window on a floor-300 save, once the
+    atlas is warm: the first opening, the next but one after closing it, and, for comparison, a tap that opens nothing
+    just before."""
+    results = {name: [] for name in OPENED_LISTS}
+    with virtual_display() as display:
+        for _ in range(rounds):
+            for name, tab in OPENED_LISTS.items():
+                results[name].append(measure_opening(build, display, language, tab))
+    for name, found in results.items():
+        first, again, quiet = zip(*found)
+        gap, update, drawing = (statistics.median(figures) for figures in zip(*first))
+        print(f"{name} in {language}: the first opening {gap:.1f} ms ({min(first)[0]:.1f} to {max(first)[0]:.1f}), "
+              f"its slowest frame updating for {update:.1f} ms and drawing for {drawing:.1f}; "
+              f"again {statistics.median(figures[0] for figures in again):.1f} ms; "
+              f"a tap that opens nothing {statistics.median(figures[0] for figures in quiet):.1f} ms")
+
+
+def measure_opening(build: Path, display: str, language: str, tab: str) -> tuple[tuple[float, ...], ...]:
+    with tempfile.TemporaryDirectory() as home:
+        buttons = make_save(build, home, 300, language)
+        with running_game(build, home, display, language) as game:
+            log = Log(game)
+            if not log.await_line(TITLE_READY, WARMING_SECONDS):
+                raise SystemExit("the title took no tap")
+            environment = {**os.environ, "DISPLAY": display}
+            found = subprocess.run(["xdotool", "search", "--name", "^Quarvel$"], env=environment, capture_output=True,
+                                   text=True, check=True).stdout.split()[0]
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found], env=environment,
+                                      capture_output=True, text=True, check=True).stdout
+            scale = int(dict(line.split("=") for line in geometry.split())["WIDTH"]) / 720
+
+            def tap(x: float, y: float) -> tuple[float, ...]:
+                """The longest gap between frames after the tap, and what its frame spent updating and drawing, in
+                milliseconds."""
+                point = [str(round(x * scale)), str(round(y * scale))]
+                subprocess.run(["xdotool", "mousemove", "--window", found, *point, "click", "1"], env=environment,
+                               check=True)
+                if not (gap := log.await_line(LONGEST_GAP, OPENING_SECONDS)):
+                    raise SystemExit("the game logged no gap after a tap")
+                time.sleep(OPENING_SECONDS)
+                return tuple(map(float, gap.groups()))
+
+            log.await_line(WARM, WARMING_SECONDS)
+            tap(360, 640)
+            # The battle may warm what the title did not hold.
+            log.await_line(WARM, SETTLING_SECONDS)
+            time.sleep(SETTLING_SECONDS)
+            quiet = tap(*QUIET_POINT)
+            x, y, width, height = buttons[tab]
+            first = tap(x + width / 2, y + height / 2)
+            tap(x + width / 2, y + height / 2)
+            again = tap(x + width / 2, y + height / 2)
+    return first, again, quiet
+
+
 def minimised(build: Path):
     def report(name: str):
         def totals():
@@ -168,11 +260,13 @@ def minimised(build: Path):
         running, _, turns = ((after - earlier) / RESTING_SECONDS for after, earlier in zip(totals(), before))
         print(f"{name}: {running:.3%} of a processor, {turns:.1f} wake-ups a second")
 
-    with tempfile.TemporaryDirectory() as home, running_game(build, home) as game:
+    with (tempfile.TemporaryDirectory() as home, virtual_display() as display,
+          running_game(build, home, display) as game):
         wait_for_line(game, TITLE_READY)
         report("shown")
         # With no window manager, this is what minimising comes to.
-        subprocess.run(["xdotool", "search", "--name", "^Quarvel$", "windowunmap", "--sync"], check=True)
+        subprocess.run(["xdotool", "search", "--name", "^Quarvel$", "windowunmap", "--sync"],
+                       env={**os.environ, "DISPLAY": display}, check=True)
         time.sleep(2)
         report("minimised")
 
@@ -194,16 +288,19 @@ def rebuild(build: Path):
 
 
 if __name__ == "__main__":
-    measurements = {function.__name__: function for function in (launch, window, minimised, rebuild)}
+    measurements = {function.__name__: function for function in (launch, window, openings, minimised, rebuild)}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("measurement", choices=measurements)
     parser.add_argument("--build", type=Path, default=ROOT / "build")
     parser.add_argument("--seconds", type=float, default=30, help="window: how long each scene is measured")
     parser.add_argument("--rounds", type=int, default=3, help="window: how often, for the medians")
     parser.add_argument("--only", choices=["title", "floor 1", "floor 300", "soldier list"], help="window: one scene")
+    parser.add_argument("--language", choices=LOCALES, default="ja", help="openings: the game's language")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     if arguments.measurement == "window":
         window(build, arguments.seconds, arguments.rounds, arguments.only)
+    elif arguments.measurement == "openings":
+        openings(build, arguments.rounds, arguments.language)
     else:
         measurements[arguments.measurement](build)

@@ -1,6 +1,7 @@
 #include "engine/render/atlas_warmer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/lasting.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,7 @@ constexpr const char* kCommonCharacters = "0123456789.,:%+-/()";
 
 struct Foreseen {
   std::vector<const Sprite*> sprites;
+  int generation = 0;
 };
 
 }  // namespace
@@ -34,10 +36,13 @@ void AtlasWarmer::foresee(const Sprite* sprite) {
   if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) sprites.push_back(sprite);
 }
 
+void AtlasWarmer::surveyAgain() { ++lasting<Foreseen>().generation; }
+
 bool AtlasWarmer::work(Vec2 pictureSize) {
   if (full_) return false;
   const auto end = std::chrono::steady_clock::now() + kTimeEachFrame;
-  const Conditions now{pictureSize.y / Screen::deviceSize().y, Fonts::script(), Canvas::all().size()};
+  const Conditions now{pictureSize.y / Screen::deviceSize().y, Fonts::script(), Canvas::all().size(),
+                       lasting<Foreseen>().generation};
   if (std::exchange(surveyedFor_, now) != now) survey();
   while (!jobs_.empty() && !full_ && std::chrono::steady_clock::now() < end) {
     const std::function<void()> job = std::move(jobs_.front());
@@ -54,9 +59,9 @@ void AtlasWarmer::survey() {
   survey(Scene::root(), looks);
   for (const Sprite* sprite : lasting<Foreseen>().sprites) jobs_.push_back([this, sprite] { warm(sprite); });
   jobs_.push_back([this] { queueSmallPictures(); });
-  for (const auto& [size, bold, outline] : looks) {
+  for (const auto& [size, bold, outline, zoom] : looks) {
     if (size > kLargestCommonFont) continue;
-    queueText(kCommonCharacters, {.fontSize = size, .bold = bold, .wrap = false}, Vec2(0), outline);
+    queueText(kCommonCharacters, {.fontSize = size, .bold = bold, .wrap = false}, Vec2(0), outline, zoom);
   }
 }
 
@@ -65,8 +70,11 @@ void AtlasWarmer::survey(const GameObject& object, std::set<Look>& looks) {
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
       jobs_.push_back([this, sprite = image->sprite] { warm(sprite); });
     } else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && object.rectIfAny()) {
-      queueText(text->text(), text->style, object.rectIfAny()->size(), text->outlineWidth);
-      looks.emplace(text->style.fontSize, text->style.bold, text->outlineWidth);
+      // As the text will be drawn: its object may be scaled, as a list's rows are.
+      const Vec2 axis = object.world().yAxis;
+      const float zoom = steppedTextZoom(std::hypot(axis.x, axis.y) * Screen::deviceSize().y / Screen::size().y);
+      queueText(text->text(), text->style, object.rectIfAny()->size(), text->outlineWidth, zoom);
+      looks.emplace(text->style.fontSize, text->style.bold, text->outlineWidth, zoom);
     }
   }
   for (const auto& child : object.children()) survey(*child, looks);
@@ -90,13 +98,13 @@ void AtlasWarmer::queueSmallPictures() {
   }
 }
 
-void AtlasWarmer::queueText(std::string text, const TextStyle& style, Vec2 box, float outline) {
+void AtlasWarmer::queueText(std::string text, const TextStyle& style, Vec2 box, float outline, float zoom) {
   if (text.empty()) return;
-  jobs_.push_back([this, text = std::move(text), style, box, outline] {
+  jobs_.push_back([this, text = std::move(text), style, box, outline, zoom] {
     TextLayout layout;
     layOutText(text, style, box, layout);
-    const auto queueGlyph = [this](const PlacedCharacter& character, float width) {
-      const GlyphKey key = glyphKeyOf(character, surveyedFor_->pixelsPerUnit, width);
+    const auto queueGlyph = [this, zoom](const PlacedCharacter& character, float width) {
+      const GlyphKey key = glyphKeyOf(character, surveyedFor_->pixelsPerUnit * zoom, width);
       jobs_.push_front([this, key] { noteRoom(atlas_.glyph(key).region); });
     };
     // Fills and outlines apart, since the font is slow to change between them.

@@ -28,6 +28,9 @@ class AtlasWarmer {
   // A picture that a window shows but no scene object holds before it opens, such as the icon that a list gives a
   // row, or one of a numbered set, which the sweep of the art folder leaves out. Every warmer of the process takes it.
   static void foresee(const Sprite* sprite);
+  // The interface has gained parts that no survey has seen, such as the rows of a list that has not been opened yet:
+  // every warmer of the process surveys the scene again.
+  static void surveyAgain();
 
   // Between frames, for a picture of that many pixels. It finishes the picture or letter that it has begun, so it may
   // overrun. True while there is more to do.
@@ -39,14 +42,16 @@ class AtlasWarmer {
     float pixelsPerUnit;
     Script script;
     size_t canvases;
+    int generation;  // of the interface, as `surveyAgain` counts them
     bool operator==(const Conditions&) const = default;
   };
-  using Look = std::tuple<float, bool, float>;  // Font size, boldness and outline width.
+  // Font size, boldness, outline width, and how much larger than its canvas it is drawn.
+  using Look = std::tuple<float, bool, float, float>;
 
   void survey();
   void survey(const GameObject& object, std::set<Look>& looks);
   void queueSmallPictures();
-  void queueText(std::string text, const TextStyle& style, Vec2 box, float outline);
+  void queueText(std::string text, const TextStyle& style, Vec2 box, float outline, float zoom);
   void warm(const Sprite* sprite);
   void noteRoom(const Atlas::Region& region);
 

@@ -206,7 +206,8 @@ void SdlBackend::report(double filled, int pixels) {
 
 void SdlBackend::warmAtlas() {
   const SDL_Rect box = letterbox();
-  warmer_.work({box.w, box.h});
+  const bool warming = warmer_.work({box.w, box.h});
+  if (std::exchange(warming_, warming) && !warming) logInfo("the atlas is warm");
 }
 
 std::optional<Bitmap> SdlBackend::capture() {

@@ -18,7 +18,7 @@ class SdlBackend : public RenderBackend {
   void present();
   // The window must be shown again, though its picture has not changed.
   void expose() { exposed_ = true; }
-  // Between frames: rasterises a little of what has not been drawn yet.
+  // Between frames: rasterises a little of what has not been drawn yet. With --verbose, says when it has done.
   void warmAtlas();
   std::optional<Bitmap> capture();
   // After the graphics device was reset.
@@ -60,6 +60,7 @@ class SdlBackend : public RenderBackend {
   std::vector<DamagePiece> pieces_;
   Renderer renderer_{*this};
   AtlasWarmer warmer_{renderer_.atlas()};
+  bool warming_ = false;  // Logged with --verbose as it ends.
   int reportedFrames_ = 0, drawnFrames_ = 0;
   double filledScreens_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/audio_device.h"
 #include "engine/sdl/media.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/ui/text_input.h"
 
@@ -20,9 +21,11 @@ namespace quarvel {
 namespace {
 
 constexpr int kIconSize = 128;
-constexpr int kPausedPollMilliseconds = 250;  // A signal does not end SDL's wait for events.
+constexpr std::chrono::milliseconds kFailedWaitPause{250};
 // A gap this long between two frames means that the machine slept, which the game treats as time away.
 constexpr double kSleptSeconds = 60;
+// With --verbose, how long after a press the longest gap between frames is looked for: what the press opened.
+constexpr int kWatchedFramesAfterPress = 60;
 
 // Unlike the steady clock, this one runs on while the machine sleeps.
 double realNow() {
@@ -62,19 +65,28 @@ SdlBackend* capturedBackend = nullptr;
 }  // namespace
 
 struct Window::Internals {
-  explicit Internals(const std::string& title) : window(openWindow(title)), backend(window.get()) {}
+  explicit Internals(const std::string& title) : window(openWindow(title)), backend(window.get()) { signals.listen(); }
 
   void handle(const SDL_Event& event);
   void handleButton(const SDL_MouseButtonEvent& event);
   void handleWindow(const SDL_WindowEvent& event);
   void setPaused(bool paused);
+  // With --verbose: the first frame, and the longest gap between frames in the second after a press. The frame began
+  // at `start` and began to draw at `drawing`, on the clock of `realNow`.
+  void noteShown(double start, double drawing);
   static void followApplication();
 
+  QuitSignals signals;  // First, so that every thread of SDL and of the drivers leaves the signals to it.
   Video video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   SdlBackend backend;
   AudioDevice audio;
   double lastFrame = realNow();
+  double lastShown = 0;
+  int watchedFrames = 0;  // Left to watch after a press.
+  // Of the frames watched: the longest gap since the frame before, and what the frame that ended it spent updating
+  // the game and drawing, in seconds.
+  double longestGap = 0, itsUpdate = 0, itsDrawing = 0;
 };
 
 void Window::Internals::handle(const SDL_Event& event) {
@@ -112,7 +124,10 @@ void Window::Internals::handleButton(const SDL_MouseButtonEvent& event) {
   const Vec2 point = backend.toDevice(event.x, event.y);
   if (event.state == SDL_RELEASED) return Input::post({InputEvent::Kind::Release, point});
   // The bars around the picture are not the screen: a press there could reach what is parked out of sight.
-  if (Rect{Vec2(0), Screen::deviceSize()}.contains(point)) Input::post({InputEvent::Kind::Press, point});
+  if (!Rect{Vec2(0), Screen::deviceSize()}.contains(point)) return;
+  Input::post({InputEvent::Kind::Press, point});
+  watchedFrames = kWatchedFramesAfterPress;
+  longestGap = 0;
 }
 
 void Window::Internals::handleWindow(const SDL_WindowEvent& event) {
@@ -144,6 +159,25 @@ void Window::Internals::setPaused(bool paused) {
   if (paused) audio.setPaused(true);
 }
 
+void Window::Internals::noteShown(double start, double drawing) {
+  const double now = realNow();
+  if (Time::frameCount() == 1) logInfo("the first frame is shown");
+  if (watchedFrames > 0) {
+    if (now - lastShown > longestGap) {
+      longestGap = now - lastShown;
+      itsUpdate = drawing - start;
+      itsDrawing = now - drawing;
+    }
+    if (--watchedFrames == 0) {
+      logInfo(
+          fmt::format("the longest gap between frames after a press: {:.1f} ms (its frame updated for {:.1f} ms "
+                      "and drew for {:.1f})",
+                      longestGap * 1000, itsUpdate * 1000, itsDrawing * 1000));
+    }
+  }
+  lastShown = now;
+}
+
 void Window::Internals::followApplication() {
   if (const bool typing = TextInput::focused(); typing != static_cast<bool>(SDL_IsTextInputActive())) {
     typing ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -168,7 +202,11 @@ void Window::run(const std::function<void()>& beforeFrame) {
   while (!Application::isQuitRequested()) {
     SDL_Event event;
     if (Application::isPaused()) {
-      if (SDL_WaitEventTimeout(&event, kPausedPollMilliseconds)) own.handle(event);
+      if (SDL_WaitEvent(&event)) {
+        own.handle(event);
+      } else {
+        std::this_thread::sleep_for(kFailedWaitPause);  // SDL failed to wait: this keeps the loop from spinning.
+      }
       continue;
     }
     while (SDL_PollEvent(&event)) own.handle(event);
@@ -183,8 +221,9 @@ void Window::run(const std::function<void()>& beforeFrame) {
     Application::frame(now - std::exchange(own.lastFrame, now));
     Internals::followApplication();
     own.audio.decodeWantedClips();
+    const double drawing = realNow();
     own.backend.present();
-    if (Time::frameCount() == 1) logInfo("the first frame is shown");
+    own.noteShown(now, drawing);
     own.backend.warmAtlas();
 
     due = std::max(due + Application::kFrameSeconds, realNow());

@@ -9,7 +9,7 @@ namespace quarvel {
 class Sprite;
 
 // The desktop window with its sound, and the loop that runs frames in real time. Minimising it pauses the
-// application; closing it, SIGINT and SIGTERM ask it to quit. There is one at a time.
+// application; closing it, SIGINT, SIGTERM and SIGHUP ask it to quit. There is one at a time.
 class Window {
  public:
   // No display is a FatalError.

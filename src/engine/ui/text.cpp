@@ -23,11 +23,9 @@ Color colorOf(const PlacedCharacter& character, const Color& base) {
   return color;
 }
 
-// How much larger than its canvas the text is drawn, in steps, so that a scaling animation needs few glyph sizes.
 float steppedZoom(const Painter& painter) {
   const Vec2 axis = painter.state.transform.yAxis;
-  const float zoom = std::hypot(axis.x, axis.y) / painter.pixelsPerUnit;
-  return std::exp2(std::round(std::log2(std::clamp(zoom, 0.5f, 4.0f)) * 2) / 2);
+  return steppedTextZoom(std::hypot(axis.x, axis.y) / painter.pixelsPerUnit);
 }
 
 void paintGlyph(Painter& painter, const PlacedCharacter& character, Vec2 pen, float pixelsPerUnit, float outline,
@@ -55,6 +53,8 @@ GlyphKey glyphKeyOf(const PlacedCharacter& character, float pixelsPerUnit, float
   return {character.character, Fonts::script(), character.bold, static_cast<uint16_t>(pixels),
           static_cast<uint8_t>(outlinePixels)};
 }
+
+float steppedTextZoom(float zoom) { return std::exp2(std::round(std::log2(std::clamp(zoom, 0.5f, 4.0f)) * 2) / 2); }
 
 Text::Text(std::string text, TextStyle textStyle, Color tint) : style(textStyle), text_(std::move(text)) {
   color = tint;

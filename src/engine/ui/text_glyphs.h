@@ -8,4 +8,8 @@ namespace quarvel {
 // 0 (in canvas units) its outline.
 GlyphKey glyphKeyOf(const PlacedCharacter& character, float pixelsPerUnit, float outline);
 
+// How much larger than its canvas a text is drawn, given how much larger its object is, in steps: so that a scaling
+// animation needs few glyph sizes.
+float steppedTextZoom(float zoom);
+
 }  // namespace quarvel

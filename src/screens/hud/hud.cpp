@@ -125,6 +125,7 @@ void MainGameUI::gameStart2() {
   leftTopButtonUIMana->BoxGoldLV1_ONOFFCheck();
   leftTopButtonUIMana->BoxGoldLV2_ONOFFCheck();
   offerTimedRanking();
+  bottomMainListWindowMana->MakeListRows();
 }
 
 void MainGameUI::gameReset() {

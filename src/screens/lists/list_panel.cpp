@@ -6,6 +6,7 @@
 
 #include "app/audio/sound_effects.h"
 #include "app/back_key.h"
+#include "engine/render/atlas_warmer.h"
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
 #include "save/mediator.h"
@@ -71,6 +72,14 @@ void BottomMainListWindowMana::showTabControls(WindowType tab) {
 }
 
 void BottomMainListWindowMana::GameStart() { ListWindowClick(WindowType::NoneWindow, false); }
+
+void BottomMainListWindowMana::MakeListRows() {
+  for (ExtendsListContentMane* list : std::initializer_list<ExtendsListContentMane*>{
+           listHeroContentMane, listSoldierContentMana, listKakeraContentMane, listShopContentMane}) {
+    list->uiScrollC->makeRows();
+  }
+  AtlasWarmer::surveyAgain();
+}
 
 void BottomMainListWindowMana::GameReset() {
   listHeroContentMane->uiScrollC->reset();

@@ -38,6 +38,8 @@ class BottomMainListWindowMana : public Component, public Instance<BottomMainLis
   int lvupbairitu() const;
 
   void GameStart();
+  // At the game's start: the lists make their rows, so that what they show is rasterised before they first open.
+  void MakeListRows();
   void GameReset();
 
   void BUTTON_ListClose();

@@ -26,7 +26,12 @@ void UIScrollContent::pop() {
   tweenScale(object(), Vec2(1), 0.12f).ease(Ease::InExpo);
 }
 
-void UIScroll::awake() {
+void ExtendsListContentMane::rebindRows() { uiScrollC->rebind(); }
+
+void UIScroll::awake() { contentList.empty() ? makeRows() : listContentMane->rebindRows(); }
+
+void UIScroll::makeRows() {
+  if (!contentList.empty()) return;
   contentH = contentViewRT->size().y;
   contentSpaceH = contentH + kRowGap;
   maskH = maskRT->size().y;
@@ -66,6 +71,10 @@ void UIScroll::setItemTimes(int t) {
 
 void UIScroll::setSeigenTime(int t) {
   seigenTimes = std::min(itemTimes, t);
+  rebind();
+}
+
+void UIScroll::rebind() {
   for (int i = 0; i < makeListTimes(); ++i) bind(i, realContentListID[i]);
 }
 

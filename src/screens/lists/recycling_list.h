@@ -43,14 +43,16 @@ class ExtendsListContentMane : public Component {
   // The rows have been made: keep them, wire them and give the list its length.
   virtual void setContentList(const std::vector<UIScrollContent*>& /*rows*/) {}
   virtual void itemUpdate(UIScrollContent& /*content*/, int /*listID*/, int /*contentID*/) {}
+  // Rows made ahead are shown for the first time: they are bound again to what the entries are now.
+  virtual void rebindRows();
 
  protected:
-  std::vector<UIScrollContent*> contentList;  // empty until the list is first opened
+  std::vector<UIScrollContent*> contentList;  // empty until its list makes its rows
 };
 
 // A vertical list of any length made of a few row objects: a row that leaves at one end comes back at the other, bound
-// to the next entry. It follows a dragging finger and glides on after release. The rows are made when the list is first
-// shown; until then setSeigenTime() and reset() have nothing to do.
+// to the next entry. It follows a dragging finger and glides on after release. The rows are made by makeRows(), at the
+// latest when the list is first shown; until then setSeigenTime() and reset() have nothing to do.
 class UIScroll : public Component {
  public:
   static constexpr float kRowGap = 20;
@@ -65,12 +67,17 @@ class UIScroll : public Component {
   Prefab<UIScrollContent> content;  // its pivot is on its top edge
   ButtonScriptEnter* canvasBSEnter = nullptr;
 
+  // Makes the rows and hands them to the manager, which binds them, unless that is done. Before the list is first
+  // shown, so that what its rows show can be rasterised ahead of need.
+  void makeRows();
   // Sets the highest content id and binds the rows from the first entry on.
   void setItemTimes(int t);
   // Shows only the entries up to `t` ("seigen": limit), and rebinds every row where it is.
   void setSeigenTime(int t);
   // Returns to the top.
   void reset();
+  // Binds every row again to the entry that it stands for.
+  void rebind();
 
   const std::vector<int>& getContentListID() const { return contentListID; }
   int getContentIDFromListID(int listID) const { return contentListID[listID]; }

@@ -67,7 +67,7 @@ void SoldierListContent_OnOff::setUsable(bool usable) {
   button->interactable = usable;
 }
 
-void SoldierListContent::start() {
+void SoldierListContent::labelCaptions() {
   textTitleATK->setText(L::gTMP("攻撃力"));
   textTitleSPEED->setText(L::gTMP("移動速度"));
   textTitleAddTime->setText(L::gTMP("出現速度n"));
@@ -126,6 +126,7 @@ void ListSoldierContentMane::setContentList(const std::vector<UIScrollContent*>&
     SoldierListContent& views = row(listID);
     views.listSoldierContentMane = this;
     views.scrollListID = listID;
+    views.labelCaptions();
     wireRow(views, listID);
     views.buttonCOnOff->buttonId = listID;
     views.buttonCOnOff->click = [this](int id) { buttonOnOffClick(id); };

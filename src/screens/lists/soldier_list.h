@@ -74,9 +74,8 @@ class SoldierListContent : public UpgradeRow {
   void SetButtonLVUP(const dataMyPrame& stat);
   void SetOFFButtonLVUP(const dataMyPrame& stat);
   void BUTTON_Detail();
-
- private:
-  void start() override;
+  // Once, as the row is wired.
+  void labelCaptions();
 };
 
 // The soldier tab. Kinds are bought in order: the list ends with the first kind that has no level yet and the
@@ -91,6 +90,8 @@ class ListSoldierContentMane : public UpgradeList {
 
   // Brings the end of the list up to date ("seigen": limit).
   void seigen();
+  // The kinds bought since the rows were made are shown too.
+  void rebindRows() override { seigen(); }
   // Sets the spawn gauges from each kind's timer and interval.
   void myTimeUpdate(std::span<const float> myTime, std::span<const float> myTimeMax);
   // The level-up button type has changed.
