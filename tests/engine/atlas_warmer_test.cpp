@@ -74,6 +74,42 @@ TEST_P(ScaledTextTest, IsWarmedAtTheSizeItIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledTextTest, testing::Values(0.7f, 1.0f, 1.6f));
 
+// A value and its caption on one line, shrunk together as the value grows after the warming: whatever size between
+// they are given, and whatever digits the value comes to, nothing is left to rasterise.
+struct SharedLine {
+  float share;  // Of the largest size.
+  const char* value;
+};
+
+class SharedLineTest : public AtlasWarmerTest, public testing::WithParamInterface<SharedLine> {};
+
+TEST_P(SharedLineTest, IsWarmedAtEverySizeItMayTake) {
+  GameObject& list = Scene::root().addChild("list");
+  list.add<Canvas>();
+  GameObject& row = list.addChild("row");
+  row.setLocalScale(Vec2(0.71f));
+  Text& caption = row.addChild("caption").add<Text>("攻撃力", TextStyle{.fontSize = 21});
+  Text& value = row.addChild("value").add<Text>("15京", TextStyle{.fontSize = 22, .bold = true});
+  for (Text* text : {&caption, &value}) {
+    text->rect().stretch(0, 0, 0, 0);
+    text->smallestFontSize = text->style.fontSize * 0.8f;
+    text->largestFontSize = text->style.fontSize;
+  }
+  list.setActive(false);
+  warm();
+
+  backend.uploads = 0;
+  value.setText(GetParam().value);
+  for (Text* text : {&caption, &value}) text->style.fontSize = text->largestFontSize * GetParam().share;
+  list.setActive(true);
+  EXPECT_FALSE(renderer.build(Screen::deviceSize()).vertices.empty());
+  EXPECT_EQ(backend.uploads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SharedLineTest,
+                         testing::Values(SharedLine{1, "15京"}, SharedLine{0.97f, "15京"}, SharedLine{0.9f, "2036京"},
+                                         SharedLine{0.83f, "9,870.5京"}, SharedLine{0.8f, "15京"}));
+
 TEST_F(AtlasWarmerTest, SurveysAgainWhenTheInterfaceGainsParts) {
   GameObject& list = Scene::root().addChild("list");
   list.add<Canvas>();

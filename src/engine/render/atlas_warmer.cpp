@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr int kPagesToFill = 7;
 constexpr float kLargestCommonFont = 40;
 constexpr float kSmallPicturePixels = 320 * 320;
+constexpr float kSizeStepPixels = 0.5f;  // Between the sizes at which a text of many sizes is warmed.
 // What texts that are only written when their window opens hold most: prices, levels and counts. Their words come
 // from tables, in few styles, and are cheap to rasterise as they come.
 constexpr const char* kCommonCharacters = "0123456789.,:%+-/()";
@@ -73,11 +74,25 @@ void AtlasWarmer::survey(const GameObject& object, std::set<Look>& looks) {
       // As the text will be drawn: its object may be scaled, as a list's rows are.
       const Vec2 axis = object.world().yAxis;
       const float zoom = steppedTextZoom(std::hypot(axis.x, axis.y) * Screen::deviceSize().y / Screen::size().y);
-      queueText(text->text(), text->style, object.rectIfAny()->size(), text->outlineWidth, zoom);
-      looks.emplace(text->style.fontSize, text->style.bold, text->outlineWidth, zoom);
+      for (const float size : drawnSizes(*text, zoom)) {
+        TextStyle style = text->style;
+        style.fontSize = size;
+        queueText(text->text(), style, object.rectIfAny()->size(), text->outlineWidth, zoom);
+        looks.emplace(size, style.bold, text->outlineWidth, zoom);
+      }
     }
   }
   for (const auto& child : object.children()) survey(*child, looks);
+}
+
+std::vector<float> AtlasWarmer::drawnSizes(const Text& text, float zoom) const {
+  if (text.smallestFontSize <= 0) return {text.style.fontSize};
+  // Half a pixel apart, so that every size of glyph between is met, those doubled below a size included.
+  const float step = kSizeStepPixels / (surveyedFor_->pixelsPerUnit * zoom);
+  std::vector<float> sizes;
+  for (float size = text.smallestFontSize; size < text.largestFontSize; size += step) sizes.push_back(size);
+  sizes.push_back(text.largestFontSize);
+  return sizes;
 }
 
 // Numbered pictures are the frames of an animation, which the battle plays, or a set that lists show one to a row,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/text/layout.h"
@@ -14,6 +15,7 @@ namespace quarvel {
 
 class GameObject;
 class Sprite;
+class Text;
 
 // Fills the atlas ahead of need, a little each frame, so that a window's first opening finds its pictures and letters
 // there: those of the scene's interface, hidden parts included, and the foreseen ones, then the small pictures of the
@@ -50,6 +52,8 @@ class AtlasWarmer {
 
   void survey();
   void survey(const GameObject& object, std::set<Look>& looks);
+  // The font sizes at which the text may be drawn, in canvas units, as finely as its glyphs' sizes go.
+  std::vector<float> drawnSizes(const Text& text, float zoom) const;
   void queueSmallPictures();
   void queueText(std::string text, const TextStyle& style, Vec2 box, float outline, float zoom);
   void warm(const Sprite* sprite);

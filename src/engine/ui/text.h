@@ -23,6 +23,10 @@ class Text : public Graphic {
   // Width in canvas units; 0 is none. It fades with the text.
   float outlineWidth = 0;
   Color outlineColor = Color::black();
+  // Above 0: its owner may give it any font size from this to `largestFontSize` as it is drawn, as a line that a
+  // caption shares with a value that grows does. The atlas's warming rasterises its letters at each of them.
+  float smallestFontSize = 0;
+  float largestFontSize = 0;
 
   // The size of the laid-out text, after wrapping and shrinking.
   Vec2 contentSize() const { return layout().size; }

@@ -72,6 +72,10 @@ Stat statChip(GameObject& table, int index, const std::string& name, std::string
   const Stat stat{&label(chip, name + ".caption", line, kCaption.right()),
                   &label(chip, name + ".value", line, Type{kValueSize}.bold().left()),
                   &label(chip, name + ".gain", line, Type{20}.bold().right())};
+  for (Text* shared : {stat.caption, stat.value}) {
+    shared->smallestFontSize = shared->style.fontSize * kLeastShare;
+    shared->largestFontSize = shared->style.fontSize;
+  }
   beforeDrawing(chip, [stat] {
     const bool previews = !stat.gain->text().empty();
     // Widths at full size; a text's width goes with its size. A caption squeezed by the language's scale also moves
