@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
+#include "screens/hud/crystal_counter.h"
 #include "screens/lists/hero_list.h"
 #include "screens/lists/soldier_list.h"
 #include "screens/screens_fixture.h"
@@ -132,6 +133,13 @@ TEST_F(ListsTest, RowsMadeAtTheStartShowTheEntriesAsTheyAreWhenTheListFirstOpens
   const SoldierListContent& first = *rows.find("row0")->getInChildren<SoldierListContent>();
   EXPECT_EQ(first.textLV->text(), "LV " + std::to_string(level + 4));
   EXPECT_EQ(first.textTitleATK->text(), L::gTMP("攻撃力"));
+}
+
+TEST_F(ListsTest, TheShopsCrystalCounterIsWrittenBeforeTheShopFirstOpens) {
+  // The warming only finds the letters of texts that are written by then.
+  const ShopCrystalBonusUIMana& counter = *panel().shopCrystalBonusUIMana;
+  EXPECT_EQ(counter.titleText->text(), L::gTMP("クリパワー"));
+  EXPECT_EQ(counter.crystalBounusSetumeiText->text(), L::gTMP("クリスタルボー特定の装備が"));
 }
 
 TEST_F(ListsTest, AChestOpenedOverTheItemTabShowsUpInIt) {

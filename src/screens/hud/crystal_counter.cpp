@@ -17,7 +17,7 @@ constexpr double kStepExtra = 1.1;
 
 }  // namespace
 
-void ShopCrystalBonusUIMana::start() {
+void ShopCrystalBonusUIMana::writeCaptions() {
   titleText->setText(L::gTMP("クリパワー"));
   crystalBounusSetumeiText->setText(L::gTMP("クリスタルボー特定の装備が"));
 }

@@ -14,6 +14,8 @@ class ShopCrystalBonusUIMana : public Component {
   Text* crystalBounusVauleText = nullptr;    // one line to a bonus
   Text* crystalBounusSetumeiText = nullptr;  // the explanation, while there is no bonus
 
+  // Its fixed texts, written as it is built, before it is first shown, so that the atlas's warming finds their letters.
+  void writeCaptions();
   void Open();
   void Close();
   void SetCrystalDisplyChange(int balance);
@@ -22,8 +24,6 @@ class ShopCrystalBonusUIMana : public Component {
   void CrystalTextUPD(float dTime);
 
  private:
-  void start() override;
-
   double currentCrystalDispley = 0;
   int targetCrystal = 0;
   float cryUpdateTime = 0;
