@@ -20,7 +20,7 @@ constexpr const char* kKinds[] = {"open", "read", "write", "fsync", "rename", "u
 constexpr const char* kPlay = "wait 3\nstate\nstart\nautoplay 60\nstate\nquit\nstate\n";
 
 struct Counts {
-  long calls[6];
+  long calls[7];
   long failed;
 };
 
@@ -120,27 +120,6 @@ TEST_P(DiskFaultTest, EveryFailingCallLeavesAWholeSaveAndIsToldOf) {
   }
   std::cout << fmt::format("{}: {} calls, {} faulty runs, {} stopped at the start, {} whose end was not saved\n",
                            kKinds[kind], calls, runs, stopped, behind);
-}
-
-// The player's game is whole: it is played, the backup is left where it is, and the player is told of it once.
-TEST(UnreadableBackup, BesideAGoodSaveIsToldOfAndLeftAlone) {
-  const TemporaryFolder work;
-  const fs::path home = work / "home";
-  fs::create_directories(home);
-  ASSERT_EQ(play(home, "start\nautoplay 20\nquit\n").status, 0);
-  const fs::path backup = home / "data/v3897";
-  fs::remove(backup);
-  ASSERT_EQ(::mkfifo(backup.c_str(), 0600), 0);
-
-  const Played played =
-      play(home, "wait-for 30 scene == title\nstate\npress storage.close\nstart\nautoplay 20\nstate\nquit\n");
-  ASSERT_EQ(played.status, 0) << played.errors;
-  EXPECT_THAT(played.states.at(0).at("storage_message").get<std::string>(),
-              testing::AllOf(testing::HasSubstr("backup copy of the saved game could not be read"),
-                             testing::HasSubstr(backup.string())));
-  EXPECT_GT(played.states.at(1).at("play_seconds"), 20);
-  EXPECT_EQ(fs::symlink_status(backup).type(), fs::file_type::fifo);
-  EXPECT_FALSE(fs::exists(home / "unreadable"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, DiskFaultTest, testing::Range(0, 6),

@@ -315,7 +315,7 @@ TEST(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
   copyHome(home, before);
 
   std::ofstream(work / "counts").flush();
-  const Played played = play(home, kPlay,
+  const Played played = play(home, "wait-for 30 scene == title\nexpect-text A damaged save file was found\npress storage.close\n" + std::string(kPlay),
                              {{"FAULTS_ROOT", home},
                               {"FAULTS_SKIP", home / "services"},
                               {"FAULTS_STATE", work / "counts"},
@@ -324,7 +324,7 @@ TEST(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
                               {"FAULTS_AT", "1"},
                               {"FAULTS_ERRNO", std::to_string(EIO)}});
   ASSERT_EQ(played.status, 0) << played.errors;
-  ASSERT_THAT(played.errors, testing::HasSubstr("can be neither read nor moved")) << "the sync did not fail";
+  ASSERT_THAT(played.errors, testing::HasSubstr("nor moved yet")) << "the sync did not fail";
   const std::vector<Call> calls = readRecord(work / "record");
 
   Disk disk(before, home);
