@@ -104,8 +104,12 @@ TEST_F(Startup, ADiskThatFillsInPlayIsReportedAtEverySaveAndKeepsTheLastOne) {
 TEST_F(Startup, EachReasonForAFailedWriteHasItsMessage) {
   driver.run("wait-for 3 scene == title");
   const std::pair<int, const char*> cases[] = {
-      {ENOSPC, "not enough free storage"}, {EDQUOT, "not enough free storage"}, {EFBIG, "reported an error"},
-      {EROFS, "read-only"},                {EACCES, "was denied"},              {EIO, "reported an error"},
+      {ENOSPC, "not enough free storage"},
+      {EDQUOT, "not enough free storage"},
+      {EFBIG, "reported an error"},
+      {EROFS, "read-only"},
+      {EACCES, "was denied"},
+      {EIO, "reported an error"},
   };
   for (const auto& [error, message] : cases) {
     ErrorInfoPop::StorageError(error);

@@ -53,7 +53,9 @@ std::map<std::string, std::string> injection(const fs::path& home, const fs::pat
 // The message names what went wrong: a full disk is only called full, and a refusal only called one, when it is.
 void expectToldOf(const std::string& message, int error) {
   if (message.find("could not be read") != std::string::npos) return;
-  const char* expected = error == ENOSPC ? "not enough free storage" : error == EACCES ? "was denied" : "reported an error";
+  const char* expected = error == ENOSPC   ? "not enough free storage"
+                         : error == EACCES ? "was denied"
+                                           : "reported an error";
   EXPECT_THAT(message, testing::HasSubstr(expected));
 }
 
@@ -127,7 +129,8 @@ class DiskFaultTest : public testing::TestWithParam<std::tuple<HomeKind, int>> {
           EXPECT_THAT(message, testing::HasSubstr("spare copy of the saved game could not"));
         }
         const auto pipe = [](const fs::path& file) {
-          return fs::symlink_status(file).type() == fs::file_type::fifo && file.filename().string().starts_with("v3897");
+          return fs::symlink_status(file).type() == fs::file_type::fifo &&
+                 file.filename().string().starts_with("v3897");
         };
         EXPECT_TRUE(holds(home / "unreadable", pipe) || holds(home / "data", pipe)) << "the spare copy is gone";
         break;
@@ -193,7 +196,8 @@ TEST_P(DiskFaultTest, EveryFailingCallLeavesAWholeSaveAndIsToldOf) {
         } else {
           // The start was refused, or a message stopped it: in the window, or before it on standard error.
           ++stopped;
-          const bool isShown = faulty.states.size() > 1 && !faulty.states.at(1).at("storage_message").get<std::string>().empty();
+          const bool isShown =
+              faulty.states.size() > 1 && !faulty.states.at(1).at("storage_message").get<std::string>().empty();
           EXPECT_TRUE(isShown || !faulty.errors.empty());
           if (isShown) expectToldOf(faulty.states.at(1).at("storage_message"), error);
           if (!shown.empty()) expectToldAtTheStart(shown);
@@ -201,12 +205,14 @@ TEST_P(DiskFaultTest, EveryFailingCallLeavesAWholeSaveAndIsToldOf) {
       }
     }
   }
-  std::cout << fmt::format("{} home, {}: {} calls, {} faulty runs, {} stopped at the start, {} whose end was not saved\n",
-                           kHomeNames[int(homeKind())], kKinds[kind], calls, runs, stopped, behind);
+  std::cout << fmt::format(
+      "{} home, {}: {} calls, {} faulty runs, {} stopped at the start, {} whose end was not saved\n",
+      kHomeNames[int(homeKind())], kKinds[kind], calls, runs, stopped, behind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, DiskFaultTest,
-                         testing::Combine(testing::Values(HomeKind::Old, HomeKind::DamagedMain, HomeKind::UnreadableSpare),
+                         testing::Combine(testing::Values(HomeKind::Old, HomeKind::DamagedMain,
+                                                          HomeKind::UnreadableSpare),
                                           testing::Range(0, int(std::size(kKinds)))),
                          [](const testing::TestParamInfo<std::tuple<HomeKind, int>>& info) {
                            return fmt::format("{}_{}", kHomeNames[int(std::get<0>(info.param))],

@@ -132,9 +132,12 @@ TEST_F(DurabilityTest, AFileThatCannotBeReadIsLeftAloneAndStopsTheLoad) {
     platform::replaceFile(main_, asBytes("damaged"));
     folder(file);
   };
-  const std::pair<fs::path, std::function<void(const fs::path&)>> cases[] = {
-      {main_, folder},     {main_, pipe},  {main_, huge}, {backup_, pipeAlone}, {backup_, pipeBesideDamage},
-      {device, folderAfterDamage}};
+  const std::pair<fs::path, std::function<void(const fs::path&)>> cases[] = {{main_, folder},
+                                                                             {main_, pipe},
+                                                                             {main_, huge},
+                                                                             {backup_, pipeAlone},
+                                                                             {backup_, pipeBesideDamage},
+                                                                             {device, folderAfterDamage}};
   for (const auto& [file, spoil] : cases) {
     const std::optional<Bytes> kept = platform::readFile(file);
     spoil(file);
@@ -163,7 +166,8 @@ const std::pair<const char*, std::function<void(const fs::path&)>> kUnreadable[]
     {"device link", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
 };
 
-// The copy is moved, as it is, into unreadable/, and the next backup writes a new one: the player is never left without.
+// The copy is moved, as it is, into unreadable/, and the next backup writes a new one: the player is never left
+// without.
 TEST_F(DurabilityTest, AnUnreadableBackupBesideAGoodMainFileIsSetAsideAndWrittenAnew) {
   for (const auto& [kind, spoil] : kUnreadable) {
     SCOPED_TRACE(kind);

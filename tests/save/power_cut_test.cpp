@@ -259,9 +259,9 @@ class PowerCutTest : public testing::TestWithParam<HomeKind> {
       return !entry.second && fs::path(entry.first).filename().string().starts_with("v3897") &&
              parentOf(entry.first) != (home / "data").string();
     };
-    const bool stillInPlace =
-        GetParam() == HomeKind::UnreadableSpare && state.contains((home / "data/v3897").string()) &&
-        !state.at((home / "data/v3897").string());
+    const bool stillInPlace = GetParam() == HomeKind::UnreadableSpare &&
+                              state.contains((home / "data/v3897").string()) &&
+                              !state.at((home / "data/v3897").string());
     return stillInPlace || std::ranges::any_of(state, kept);
   }
   static const char* notice() {
@@ -285,7 +285,8 @@ TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) 
   const fs::path before = work / "before";
   copyHome(home, before);
 
-  const std::string script = hasNotice ? "wait-for 30 scene == title\npress storage.close\n" + std::string(kPlay) : kPlay;
+  const std::string script =
+      hasNotice ? "wait-for 30 scene == title\npress storage.close\n" + std::string(kPlay) : kPlay;
   ASSERT_EQ(
       play(home, script, {{"FAULTS_ROOT", home}, {"FAULTS_SKIP", home / "services"}, {"FAULTS_LOG", work / "record"}})
           .status,
@@ -368,16 +369,16 @@ TEST_P(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
   copyHome(home, before);
 
   std::ofstream(work / "counts").flush();
-  const Played played =
-      play(home, "wait-for 30 scene == title\nexpect-text the last good save\npress storage.close\n" + std::string(kPlay) +
-                     "relaunch\nwait-for 30 scene == title\nstate\n",
-           {{"FAULTS_ROOT", home},
-            {"FAULTS_SKIP", home / "services"},
-            {"FAULTS_STATE", work / "counts"},
-            {"FAULTS_LOG", work / "record"},
-            {"FAULTS_CALL", "fsync"},
-            {"FAULTS_AT", std::to_string(GetParam())},
-            {"FAULTS_ERRNO", std::to_string(EIO)}});
+  const Played played = play(home,
+                             "wait-for 30 scene == title\nexpect-text the last good save\npress storage.close\n" +
+                                 std::string(kPlay) + "relaunch\nwait-for 30 scene == title\nstate\n",
+                             {{"FAULTS_ROOT", home},
+                              {"FAULTS_SKIP", home / "services"},
+                              {"FAULTS_STATE", work / "counts"},
+                              {"FAULTS_LOG", work / "record"},
+                              {"FAULTS_CALL", "fsync"},
+                              {"FAULTS_AT", std::to_string(GetParam())},
+                              {"FAULTS_ERRNO", std::to_string(EIO)}});
   ASSERT_EQ(played.status, 0) << played.errors;
   EXPECT_EQ(played.states.at(0).at("storage_message"), "") << "the next launch";
   long counts[8] = {};  // the injector's calls of each kind, then the failed ones
@@ -408,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(Syncs, PowerCutAfterAFailedFolderSync, testing::Values(
                          [](const testing::TestParamInfo<int>& info) { return std::string(kSyncNames[info.param]); });
 
 INSTANTIATE_TEST_SUITE_P(Homes, PowerCutTest,
-                         testing::Values(HomeKind::New, HomeKind::Old, HomeKind::DamagedMain, HomeKind::UnreadableSpare),
+                         testing::Values(HomeKind::New, HomeKind::Old, HomeKind::DamagedMain,
+                                         HomeKind::UnreadableSpare),
                          [](const testing::TestParamInfo<HomeKind>& info) { return kHomeNames[int(info.param)]; });
 
 }  // namespace

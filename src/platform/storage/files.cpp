@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstring>
 #include <set>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "platform/storage/folders.h"
 

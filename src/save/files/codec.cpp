@@ -83,7 +83,7 @@ std::optional<T> readRecord(const fs::path& file) {
   return std::nullopt;
 }
 
-// Only the cloud record has a backup copy that the game writes: at the start and at a game reset (Part 6.101, step 7).
+// Only the cloud record has a backup copy that the game writes: at the start and at a game reset.
 template <class T>
 constexpr bool kBackupIsWrittenAgain = std::is_same_v<T, SaveV2Data_OnCloud>;
 
@@ -99,7 +99,8 @@ void setAsideUnusableFiles() {
       try {
         setAside(file);
       } catch (const std::system_error& failure) {
-        logWarning(fmt::format("The save file {} cannot be used, nor moved yet: {}", file.file.string(), failure.what()));
+        logWarning(
+            fmt::format("The save file {} cannot be used, nor moved yet: {}", file.file.string(), failure.what()));
       }
     }
   }
