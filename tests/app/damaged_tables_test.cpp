@@ -152,6 +152,8 @@ TEST(DamagedTables, StopTheStartAndNameTheTableAndTheReason) {
        "gold_chests.tsv:2: BoxGold1_GetLV is -1, but it must be at least 0"},
       {"tables/bursts.tsv", replaced("tables/bursts.tsv", "\t2\t0.8\n", "\t2\t-0.8\n"),
        "bursts.tsv:3: fadeFactor is -0.8, but it must be from 0 to 1"},
+      {"text/storage.tsv", withLineTwice("text/storage.tsv", "ストレージが読み取り専用\t"),
+       "storage.tsv:4: the key \"ストレージが読み取り専用\" has a row already"},
   };
   for (const auto& [table, content, reason] : cases) {
     SCOPED_TRACE(table.string() + ": " + reason);

@@ -51,7 +51,7 @@ constexpr std::string_view kTextFiles[] = {
     "rewards",     "shell", "shop",  "soldier_skills", "soldier_windows", "soldiers", "storage",
 };
 
-// Files are read in order of name, and the first row with a key wins.
+// Files are read in order of name. A key has one row in all of them: of two, one would never be shown.
 Texts loadTexts() {
   const std::filesystem::path folder = platform::assetsFolder() / "text";
   std::set<std::filesystem::path> files;
@@ -68,7 +68,9 @@ Texts loadTexts() {
         translations[i] = row.text(kLanguages[i].column);
         if (translations[i].empty()) row.refuse(fmt::format("the text in {} is empty", kLanguages[i].column));
       }
-      texts.try_emplace(row.text("key"), std::move(translations));
+      if (!texts.try_emplace(row.text("key"), std::move(translations)).second) {
+        row.refuse(fmt::format("the key \"{}\" has a row already", row.text("key")));
+      }
     }
   }
   return texts;
