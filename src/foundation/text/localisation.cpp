@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/text/fonts.h"
+#include "foundation/system/clock.h"
 #include "foundation/text/table_file.h"
 #include "platform/device/device.h"
 #include "platform/storage/folders.h"
@@ -176,6 +177,11 @@ std::string L::dateTime(int year, int month, int day, int hour, int minute, int 
     if (const auto at = text.find(slot); at != text.npos) text.replace(at, slot.size(), parts[i]);
   }
   return text;
+}
+
+std::string L::duration(int seconds) {
+  if (!g("日時の一桁").starts_with('0')) return QORTime::timeStringFromSec(seconds);
+  return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 float L::LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr) {
