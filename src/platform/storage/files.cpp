@@ -256,7 +256,7 @@ fs::path moveAside(const fs::path& file, const fs::path& folder) {
   try {
     syncFoldersOfMoves();
   } catch (const std::system_error&) {
-    // Left to the next write, as above.
+    // Ignored: the next write syncs them, as above.
   }
   return target;
 }
