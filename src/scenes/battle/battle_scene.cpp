@@ -233,6 +233,7 @@ void buildPopupIcons(GameObject& object) {
   icons.icoOnInterAdBeforWindow = Sprite::get("icons/video");
   icons.icoRedTakarabako = Sprite::get("icons/chest_red");
   icons.icoSolSkill1 = Sprite::get("icons/skill_crystal_blue");
+  icons.icoCoin = Sprite::get("icons/coin");
   icons.icoCrystal = Sprite::get("icons/crystal");
   icons.icoNoNetwork = Sprite::get("icons/no_signal");
   icons.icoNewWorld = Sprite::get("icons/reset");
