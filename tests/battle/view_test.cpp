@@ -42,16 +42,28 @@ bool gaugeShown(const Enemy& enemy) {
   });
 }
 
-TEST_F(View, ADyingEnemyPutsItsGaugeAway) {
+TEST_F(View, AnEnemysGaugeIsDrawnOnlyWhileItStandsWhole) {
   startAt(4);
   Enemy& enemy = firstOf(3);
   ASSERT_TRUE(gaugeShown(enemy));
   kill(enemy);
   driver.wait(0.05f);
   EXPECT_FALSE(gaugeShown(enemy)) << "its emptied bar would shrink into a line on the floor";
-  driver.wait(6);
-  ASSERT_NE(floor(3).occupant(0), nullptr);
-  EXPECT_TRUE(gaugeShown(*floor(3).occupant(0))) << "the slot's next enemy, perhaps the same object, shows its own";
+
+  // The slot's next enemy, perhaps the same object, grows in from a flat line on the slab.
+  int growing = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    driver.wait(1 / 60.0f);
+    const Enemy* next = floor(3).occupant(0);
+    if (!next || next->isDead) continue;
+    if (!next->isStartAnime) {
+      EXPECT_TRUE(gaugeShown(*next)) << "from its first frame at full height";
+      break;
+    }
+    ++growing;
+    EXPECT_FALSE(gaugeShown(*next)) << "at " << next->object().localScale().y << " of its height";
+  }
+  EXPECT_GT(growing, 10) << "the new enemy was seen growing in";
 }
 
 TEST_F(View, ADoubleTapOnTheTopAreaFliesToTheBestFloor) {
