@@ -28,10 +28,14 @@ constexpr std::chrono::milliseconds kLogPatience{200};
 void logWithoutWaiting(void (*log)(std::string_view), std::string message) {
   const auto written = std::make_shared<std::promise<void>>();
   std::future<void> done = written->get_future();
-  std::thread([log, written, message = std::move(message)] {
-    log(message);
-    written->set_value();
-  }).detach();
+  try {
+    std::thread([log, written, message = std::move(message)] {
+      log(message);
+      written->set_value();
+    }).detach();
+  } catch (const std::system_error&) {
+    return;  // Unsaid, rather than a listener that ends.
+  }
   done.wait_for(kLogPatience);
 }
 
