@@ -116,7 +116,8 @@ void QuitSignals::take(int signal) {
 QuitSignals::~QuitSignals() {
   if (listener_.joinable()) {
     ending_ = true;
-    pthread_kill(listener_.native_handle(), SIGTERM);  // Which it waits for, and so wakes.
+    // The listener waits for it, blocked as in every thread, so that it wakes and ends nothing.
+    pthread_kill(listener_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     listener_.join();
   }
   pthread_sigmask(SIG_SETMASK, &before_, nullptr);
