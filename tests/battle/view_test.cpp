@@ -54,29 +54,6 @@ TEST_F(View, ADyingEnemyPutsItsGaugeAway) {
   EXPECT_TRUE(gaugeShown(*floor(3).occupant(0))) << "the slot's next enemy, perhaps the same object, shows its own";
 }
 
-TEST_F(View, AFallenUnitFadesAsItDarkens) {
-  startAt(4);
-  Enemy& enemy = firstOf(3);
-  enemy.atk.set(1e9);
-  My& unit = place(0, 3, 1);
-  unit.ActAttack(enemy);
-  ASSERT_TRUE(unit.isDead);
-  float darkest = 1;
-  for (int frame = 0; unit.isOn && frame < 300; ++frame) {
-    const Color& colour = unit.spriteRenderer->color;
-    const float light = colour.g / unit.baseColor.g;
-    darkest = std::min(darkest, light);
-    if (light > 0.5f) {
-      EXPECT_EQ(colour.a, 1) << light;
-    } else if (light < 0.05f) {
-      EXPECT_LT(colour.a, 0.15f) << light;
-    }
-    driver.wait(1 / 60.0f);
-  }
-  EXPECT_LT(darkest, 0.1f) << "it went nearly black before it was taken away";
-  EXPECT_EQ(place(0, 3).spriteRenderer->color.a, 1) << "the next unit made from its slot";
-}
-
 TEST_F(View, ADoubleTapOnTheTopAreaFliesToTheBestFloor) {
   startAt(50);
   camera().setLocalY(70);

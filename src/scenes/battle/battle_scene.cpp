@@ -157,25 +157,6 @@ class EnemyPoses : public Component {
   float clock_ = 0;
 };
 
-// A fallen unit darkens as the rules have it, and fades out as it goes dark, so that no black sliver of it is left
-// above the floor while it sinks. Only its opacity is the drawing's; the rules set its colour and never read it.
-class FallenUnits : public Component {
- private:
-  // The share of its own light below which a fallen unit fades.
-  static constexpr float kFadeBelow = 0.35f;
-
-  void lateUpdate() override {
-    for (My* unit : MyManager::poolMyC) {
-      // Green and blue: a potion's blink reddens a unit.
-      const float full = unit->baseColor.g + unit->baseColor.b;
-      if (!unit->isOn || !unit->isDead || full <= 0) continue;
-      Color& colour = unit->spriteRenderer->color;
-      const float light = (colour.g + colour.b) / full;
-      colour.a = unit->baseColor.a * std::clamp(light / kFadeBelow, 0.0f, 1.0f);
-    }
-  }
-};
-
 void buildTower(GameObject& object, MainGame& game) {
   object.add<EnemyPoses>();
   // The first floor loses its right-hand side when the game starts; the tower keeps a pillar of its own there.
@@ -205,7 +186,6 @@ void buildTower(GameObject& object, MainGame& game) {
 
 void buildArmy(GameObject& object, MainGame& game) {
   game.myMana = &object.add<MyManager>();
-  object.add<FallenUnits>();
   game.myMana->mainC = &game;
   game.myMana->PMyC = {"my", buildUnit, false};
 
