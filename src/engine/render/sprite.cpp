@@ -63,7 +63,7 @@ const Sprite* Sprite::find(std::string_view name) {
   if (kind != std::filesystem::file_type::regular) {
     throw FatalError(fmt::format("the picture {} is not a regular file", path.string()));
   }
-  // Its root tag is read whole, and so is its file when it is first drawn.
+  // It is read up to its root tag, which may be all of it, and whole when it is first drawn.
   if (const std::uintmax_t bytes = std::filesystem::file_size(path, error); !error && bytes > kMaxPictureBytes) {
     throw FatalError(fmt::format("the picture {} is {} bytes, more than the {} that a picture may have", path.string(),
                                  bytes, kMaxPictureBytes));
