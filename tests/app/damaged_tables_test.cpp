@@ -99,6 +99,8 @@ TEST(DamagedTables, StopTheStartAndNameTheTableAndTheReason) {
        "text/soldiers.tsv:3: 9 cells, but the header has 10"},
       {"text/storage.tsv", replaced("text/storage.tsv", "\tAccess was denied.\t", "\t\t"),
        "storage.tsv:8: the text in en is empty"},
+      {"phrases/ja.tsv", std::nullopt, "ja.tsv: cannot be read"},
+      {"phrases/ja.tsv", replaced("phrases/ja.tsv", "\nUW1\t", "\nUW9\t"), "ja.tsv:3: there is no feature UW9"},
   };
   for (const auto& [table, content, reason] : cases) {
     SCOPED_TRACE(table.string() + ": " + reason);
