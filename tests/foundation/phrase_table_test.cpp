@@ -10,14 +10,14 @@ namespace {
 TEST(PhraseTable, ARefusalNamesTheRowAndTheReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"feature\tcharacters\tweight\nUW9\tあ\t1\n", "p.tsv:2: there is no feature UW9"},
-      {"feature\tcharacters\tweight\nUW1\tあ\t1\nBW1\tあ\t1\n",
-       "p.tsv:3: BW1 needs 2 characters, and each sequence once"},
-      {"feature\tcharacters\tweight\nTW1\tあいう\t1\nTW1\tあいう\t2\n", "p.tsv:3: TW1 needs 3 characters"},
+      {"feature\tcharacters\tweight\nUW1\tあ\t1\nBW1\tあ\t1\n", "p.tsv:3: BW1 reads two characters, not \"あ\""},
+      {"feature\tcharacters\tweight\nTW4\t\t1\n", "p.tsv:2: TW4 reads three characters, not \"\""},
+      {"feature\tcharacters\tweight\nTW1\tあいう\t1\nTW1\tあいう\t2\n", "p.tsv:3: TW1 of \"あいう\" has a row already"},
       {"feature\tcharacters\tweight\nUW1\tあ\tmany\n", "p.tsv:2: weight is \"many\", not a whole number"},
   };
   for (const auto& [content, message] : cases) {
     const auto read = [text = content] { phraseModelOf(TableFile::parse(text, "p.tsv")); };
-    EXPECT_THAT(read, testing::ThrowsMessage<TableError>(testing::StartsWith(message)));
+    EXPECT_THAT(read, testing::ThrowsMessage<TableError>(testing::StrEq(message)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/text/fonts.h"
 #include "engine/text/layout.h"
+#include "foundation/system/clock.h"
 #include "foundation/text/phrase_table.h"
 #include "foundation/text/table_file.h"
 #include "platform/device/device.h"
@@ -59,7 +60,7 @@ constexpr std::string_view kTextFiles[] = {
     "rewards",     "shell", "shop",  "soldier_skills", "soldier_windows", "soldiers", "storage",
 };
 
-// Files are read in order of name, and the first row with a key wins.
+// Files are read in order of name. A key has one row in all of them: of two, one would never be shown.
 Texts loadTexts() {
   const std::filesystem::path folder = platform::assetsFolder() / "text";
   std::set<std::filesystem::path> files;
@@ -76,7 +77,9 @@ Texts loadTexts() {
         translations[i] = row.text(kLanguages[i].column);
         if (translations[i].empty()) row.refuse(fmt::format("the text in {} is empty", kLanguages[i].column));
       }
-      texts.try_emplace(row.text("key"), std::move(translations));
+      if (!texts.try_emplace(row.text("key"), std::move(translations)).second) {
+        row.refuse(fmt::format("the key \"{}\" has a row already", row.text("key")));
+      }
     }
   }
   return texts;
@@ -184,6 +187,11 @@ std::string L::dateTime(int year, int month, int day, int hour, int minute, int 
     if (const auto at = text.find(slot); at != text.npos) text.replace(at, slot.size(), parts[i]);
   }
   return text;
+}
+
+std::string L::duration(int seconds) {
+  if (!g("日時の一桁").starts_with('0')) return QORTime::timeStringFromSec(seconds);
+  return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 float L::LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr) {
