@@ -92,7 +92,7 @@ TEST_F(BackupTest, ALegacyBackupWithTheLongestPlayedTimeIsRestoredWithItsIds) {
   store("longest", 7'000'000, dataStringOf(kLegacyText));
   store("as long, but later", 7'000'000, "junk");
   startRestore();
-  for (const char* shown : {": 2019-01-02 03:04:05", ": 201", ": 1:1:0", ": 340"})
+  for (const char* shown : {": 2019-01-02 03:04:05", ": 201", ": 1:01:00", ": 340"})
     driver.run(fmt::format("expect-text {}", shown));
   driver.run("press notice.yes\nwait 1");
   expectOutcome(L::g("復元に成功"));
