@@ -104,6 +104,11 @@ TEST(Text, JapaneseLinesEndBetweenPhrases) {
       {"あいうえおかを", {.minFontSize = 5}, "あいうえおかを"},
   };
   for (const auto& [text, style, lines] : cases) EXPECT_EQ(linesOf(layOut(text, style, {50, 100})), lines) << text;
+  // A last line of whole phrases less than half as wide as the one before is evened out with it as well.
+  EXPECT_EQ(linesOf(layOut("あいをうえをおかをきくをけこさしす", {}, {130, 100})),
+            "あいをうえをおかを|きくをけこさしす");
+  EXPECT_EQ(linesOf(layOut("あいをうえをおかをきくをけこさしすせ", {}, {130, 100})),
+            "あいをうえをおかをきくを|けこさしすせ");
 
   // The phrases of a text are remembered, but only for the model they came from.
   PhraseModel afterE;  // a phrase begins after "え"

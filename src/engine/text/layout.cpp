@@ -22,7 +22,8 @@ constexpr float kSlack = 0.5f;  // Canvas units by which a text may exceed its b
 constexpr float kShrinkStep = 0.95f;
 // Characters, punctuation aside, of a Japanese or Chinese paragraph's last line that are too few to stand alone.
 constexpr size_t kShortLastLine = 4;
-constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
+constexpr float kShortTailShare = 0.5f;  // Of the line before: a Japanese last line narrower than this stands alone.
+constexpr int kBalanceSteps = 10;        // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
 
 constexpr std::u32string_view kNeverFirst =
@@ -145,9 +146,11 @@ class Typesetter {
   }
 
   // A Japanese or Chinese line that holds no more than a few characters besides punctuation, after a line that ends
-  // between such characters.
-  bool isShortTail(const Line& line) const {
+  // between such characters. A Japanese line of whole phrases is short when it is less than half as wide as the line
+  // before: a phrase such as "ことがある。" would otherwise stand alone under a full line.
+  bool isShortTail(const Line& line, const Line& before) const {
     if (line.begin == 0 || !isIdeographic(characters_[line.begin - 1].character)) return false;
+    if (!phraseStarts_.empty() && line.width < kShortTailShare * before.width) return true;
     size_t count = 0;
     for (size_t i = line.begin; i < line.end; ++i) {
       const char32_t c = characters_[i].character;
@@ -222,7 +225,7 @@ class Typesetter {
       breakParagraph(begin, box_.x);
       if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) {
         balance(firstLine, begin);
-      } else if (lines_.size() - firstLine > 1 && isShortTail(lines_.back())) {
+      } else if (lines_.size() - firstLine > 1 && isShortTail(lines_.back(), lines_[lines_.size() - 2])) {
         // Its last two lines are evened out instead, so that the tail does not stand alone.
         const size_t before = lines_.size() - 2;
         balance(before, lines_[before].begin);
