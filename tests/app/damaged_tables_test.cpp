@@ -1,5 +1,6 @@
 // Every table that the game reads stops the start when it is missing, empty, short, not text, has a bad cell, a key
-// twice or a value that makes no sense, and the refusal names the table and the reason, as it does for any other.
+// twice or a value that makes no sense, and the refusal names the table and the reason, as it does for any other. An
+// empty text is no bad cell.
 
 #include <gmock/gmock.h>
 
@@ -111,8 +112,8 @@ TEST(DamagedTables, StopTheStartAndNameTheTableAndTheReason) {
       {"text/shell.tsv", std::string(kPicture, sizeof kPicture - 1), "shell.tsv:1: it is not UTF-8 text"},
       {"text/soldiers.tsv", replaced("text/soldiers.tsv", "\t", "\t\t"),
        "text/soldiers.tsv:3: 9 cells, but the header has 10"},
-      {"text/storage.tsv", replaced("text/storage.tsv", "\tAccess was denied.\t", "\t\t"),
-       "storage.tsv:8: the text in en is empty"},
+      {"text/storage.tsv", "key\tja\ten\tzh-Hans\tzh-Hant\tko\tes\tid\nはい\tはい\tYes\t是\t是\t예\tSí\tYa\n",
+       "storage.tsv:2: no column \"fr\""},
       // A key twice, or a value that makes no sense.
       {"tables/floors.tsv", withLineTwice("tables/floors.tsv", "5\t"), "floors.tsv:8: floor 5 has a row already"},
       {"tables/floors.tsv", replaced("tables/floors.tsv", "\n5\t", "\n6\t"), "floors.tsv:7: floor 5 has no row"},
@@ -171,6 +172,21 @@ TEST(DamagedTables, StopTheStartAndNameTheTableAndTheReason) {
     errors << std::ifstream(folder / "errors").rdbuf();
     EXPECT_THAT(errors.str(), testing::AllOf(testing::HasSubstr("start"), testing::HasSubstr(reason)));
   }
+}
+
+// An empty cell is an empty text, not a damaged table: the title's prompt, emptied in French, is not shown at all.
+TEST(DamagedTables, AnEmptyTextCellStartsTheGameAndShowsNothing) {
+  const TemporaryFolder folder;
+  fs::create_directories(folder / "assets");
+  fs::create_directories(folder / "home");
+  installWithTable(folder.path(), "text/shell.tsv", replaced("text/shell.tsv", "\tTOUCHEZ POUR JOUER\n", "\t\n"));
+  const std::string command = "printf 'wait 4\\nexpect-no-text START\\nstart\\nexpect errors == 0\\n' | " +
+                              (folder / "quarvel-drive").string() + " --language fr --home " +
+                              (folder / "home").string() + " - >/dev/null 2>" + (folder / "errors").string();
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::stringstream errors;
+  errors << std::ifstream(folder / "errors").rdbuf();
+  EXPECT_EQ(errors.str(), "");
 }
 
 }  // namespace

@@ -73,10 +73,8 @@ Texts loadTexts() {
   for (const auto& file : files) {
     for (const auto& row : TableFile::load(file)) {
       Texts::mapped_type translations;
-      for (int i = 0; i < kLanguageCount; ++i) {
-        translations[i] = row.text(kLanguages[i].column);
-        if (translations[i].empty()) row.refuse(fmt::format("the text in {} is empty", kLanguages[i].column));
-      }
+      // An empty cell is an empty text.
+      for (int i = 0; i < kLanguageCount; ++i) translations[i] = row.text(kLanguages[i].column);
       if (!texts.try_emplace(row.text("key"), std::move(translations)).second) {
         row.refuse(fmt::format("the key \"{}\" has a row already", row.text("key")));
       }

@@ -251,7 +251,10 @@ void refuseOddFile(const fs::path& file) {
     if (errno == ENOENT) return;
     fail(errno, file);
   }
-  if (!S_ISREG(found.st_mode)) fail(EINVAL, file);
+  if (!S_ISREG(found.st_mode)) {
+    throw std::system_error(EINVAL, std::generic_category(),
+                            file.string() + " is no regular file, and is left as it is");
+  }
 }
 
 bool removeFile(const fs::path& file) {
