@@ -155,6 +155,9 @@ TEST(DamagedTables, StopTheStartAndNameTheTableAndTheReason) {
        "bursts.tsv:3: fadeFactor is -0.8, but it must be from 0 to 1"},
       {"text/storage.tsv", withLineTwice("text/storage.tsv", "ストレージが読み取り専用\t"),
        "storage.tsv:4: the key \"ストレージが読み取り専用\" has a row already"},
+      {"phrases/ja.tsv", std::nullopt, "ja.tsv: cannot be read"},
+      {"phrases/ja.tsv", replaced("phrases/ja.tsv", "\nUW1\t", "\nUW9\t"), "ja.tsv:3: there is no feature UW9"},
+      {"phrases/ja.tsv", withLineTwice("phrases/ja.tsv", "TW4\t"), "has a row already"},
   };
   for (const auto& [table, content, reason] : cases) {
     SCOPED_TRACE(table.string() + ": " + reason);

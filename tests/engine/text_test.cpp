@@ -3,32 +3,19 @@
 #include "engine/log.h"
 #include "engine/text/layout.h"
 #include "engine/text/number_format.h"
+#include "engine/text/phrases.h"
 #include "engine/text/utf8.h"
+#include "support/square_glyphs.h"
 
 namespace quarvel {
 namespace {
 
-// Every character is one em wide, so a box of 50 holds five at size 10.
-class SquareGlyphs : public GlyphSource {
-  float advance(const GlyphKey&) override { return 1; }
-  GlyphBitmap rasterise(const GlyphKey&) override { return {}; }
-};
-
 TextLayout layOut(std::string_view text, TextStyle style, Vec2 box) {
-  Fonts::setSource(std::make_unique<SquareGlyphs>());
+  SquareGlyphs::use();
   style.fontSize = 10;
   TextLayout layout;
   layOutText(text, style, box, layout);
   return layout;
-}
-
-std::string linesOf(const TextLayout& layout) {
-  std::string lines;
-  for (size_t i = 0; i < layout.characters.size(); ++i) {
-    if (i > 0 && layout.characters[i].pen.y != layout.characters[i - 1].pen.y) lines += '|';
-    appendCharacter(lines, layout.characters[i].character);
-  }
-  return lines;
 }
 
 TEST(Text, WrapsAsEachScriptExpects) {
@@ -41,17 +28,99 @@ TEST(Text, WrapsAsEachScriptExpects) {
       {"가나 다라마바", "가나 |다라마바"},
       {"a bcd !", "a |bcd !"},
       {"a\nb", "a|b"},
-      // Japanese keeps a word of katakana whole, and one of kanji while the line can end before it...
+      // Without a phrase model, kana break like Chinese, but a word of katakana stays whole.
       {"あいうカタカナ", "あいう|カタカナ"},
-      {"あいうえ再起動", "あいうえ|再起動"},
-      // ...unless that would leave the line short.
-      {"あ再起動四五六七八", "あ再起動四|五六七八"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(linesOf(layOut(text, {}, {50, 100})), lines);
 
   Fonts::setScript(Script::SimplifiedChinese);
   EXPECT_EQ(linesOf(layOut("一二三四再起动了吗", {}, {50, 100})), "一二三四再|起动了吗");
   Fonts::setScript(Script::Japanese);
+}
+
+// Each feature reads the characters it should: a model that knows only what one feature finds at the gap before "d"
+// begins a phrase there and nowhere else.
+TEST(PhraseModelTest, EachFeatureReadsItsCharactersAroundTheGap) {
+  const std::u32string text = U"abcdefg";
+  constexpr size_t kGap = 3;
+  for (size_t feature = 0; feature < PhraseModel::kFeatures.size(); ++feature) {
+    const auto& [name, offset, length] = PhraseModel::kFeatures[feature];
+    PhraseModel model;
+    ASSERT_TRUE(model.add(feature, text.substr(kGap + offset, length), 2));
+    ASSERT_TRUE(model.add(feature, std::u32string(length, U'z'), -2));  // so that all weights add up to 0
+    std::vector<bool> starts;
+    model.phraseStarts(text, starts);
+    std::vector<bool> expected(text.size(), false);
+    expected[kGap] = true;
+    EXPECT_EQ(starts, expected) << name;
+  }
+
+  PhraseModel model;
+  EXPECT_EQ(PhraseModel::featureNamed("TW3"), 11u);
+  EXPECT_FALSE(PhraseModel::featureNamed("UW7"));
+  EXPECT_FALSE(model.add(*PhraseModel::featureNamed("BW1"), U"abc", 1));  // a pair reads two
+  EXPECT_TRUE(model.add(0, U"a", 1));
+  EXPECT_FALSE(model.add(0, U"a", 1));
+  // Near the ends a feature whose characters would lie outside the text reads nothing.
+  std::vector<bool> starts;
+  model.phraseStarts(U"", starts);
+  EXPECT_TRUE(starts.empty());
+  model.phraseStarts(U"ab", starts);
+  EXPECT_EQ(starts, std::vector<bool>(2, false));
+}
+
+// A phrase ends after the particles を and は, after "、" and before "ア".
+PhraseModel particleModel() {
+  PhraseModel model;
+  const size_t before = *PhraseModel::featureNamed("UW3");
+  for (const char32_t* particle : {U"を", U"は", U"、"}) model.add(before, particle, 1);
+  model.add(*PhraseModel::featureNamed("UW4"), U"ア", 1);
+  model.add(before, U"〆", -4);  // so that all weights add up to 0
+  return model;
+}
+
+TEST(Text, JapaneseLinesEndBetweenPhrases) {
+  const PhraseModel model = particleModel();
+  setPhraseModel(&model);
+  struct Case {
+    const char* text;
+    TextStyle style;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"あいをうえお", {}, "あいを|うえお"},
+      {"あいう、えおかき", {}, "あいう、|えおかき"},
+      {"あいをカタカナ", {}, "あいを|カタカナ"},
+      {"いをアイウエオ", {}, "いを|アイウエオ"},
+      // Inside a phrase only where the phrase is wider than the line, and a word of katakana even then stays whole.
+      {"あいうえおかきをく", {}, "あいうえお|かきをく"},
+      {"あいカタカナをう", {}, "あい|カタカナを|う"},
+      // Spaces, and Latin and Chinese rules around them, work as before.
+      {"あい うえおか", {}, "あい |うえおか"},
+      // The last line is evened out with the one before, and a balanced paragraph too, at the ends of phrases.
+      {"あをいをうを、えを", {}, "あをいを|うを、えを"},
+      {"あをいをうをえをおを", {.balance = true}, "あをいを|うをえを|おを"},
+      // A text that may shrink does so before it splits a phrase.
+      {"あいうえおかを", {.minFontSize = 5}, "あいうえおかを"},
+  };
+  for (const auto& [text, style, lines] : cases) EXPECT_EQ(linesOf(layOut(text, style, {50, 100})), lines) << text;
+  // A last line of whole phrases less than half as wide as the one before is evened out with it as well.
+  EXPECT_EQ(linesOf(layOut("あいをうえをおかをきくをけこさしす", {}, {130, 100})),
+            "あいをうえをおかを|きくをけこさしす");
+  EXPECT_EQ(linesOf(layOut("あいをうえをおかをきくをけこさしすせ", {}, {130, 100})),
+            "あいをうえをおかをきくを|けこさしすせ");
+
+  // The phrases of a text are remembered, but only for the model they came from.
+  PhraseModel afterE;  // a phrase begins after "え"
+  afterE.add(*PhraseModel::featureNamed("UW3"), U"え", 1);
+  afterE.add(*PhraseModel::featureNamed("UW3"), U"〆", -1);
+  for (const PhraseModel* other : {&std::as_const(afterE), static_cast<const PhraseModel*>(nullptr)}) {
+    EXPECT_EQ(linesOf(layOut("あいをうえおかきくけ", {}, {50, 100})), "あいを|うえおかき|くけ");
+    setPhraseModel(other);
+    EXPECT_EQ(linesOf(layOut("あいをうえおかきくけ", {}, {50, 100})), "あいをうえ|おかきくけ");
+    setPhraseModel(&model);
+  }
+  setPhraseModel(nullptr);
 }
 
 TEST(Text, LeavesNoShortJapaneseOrChineseTailAlone) {
@@ -64,14 +133,8 @@ TEST(Text, LeavesNoShortJapaneseOrChineseTailAlone) {
   const Case cases[] = {
       // The last line takes more of the one before when it would hold no more than four characters...
       {Script::Japanese, "あいうえおかき", 50, "あいうえ|おかき"},
-      {Script::Japanese, "あ再起動四五六", 50, "あ再起動|四五六"},
-      {Script::Japanese, "勇者をレベルアップしよう！", 110, "勇者をレベルアップ|しよう！"},
-      {Script::Japanese, "アップデートまでお待ちください。", 150, "アップデートまで|お待ちください。"},
-      {Script::Japanese, "他の携帯でバックアップしたデータを復元", 170, "他の携帯でバックアップした|データを復元"},
       {Script::SimplifiedChinese, "一二三四再起动", 50, "一二三四|再起动"},
       {Script::SimplifiedChinese, "请连接互联网。", 60, "请连接互|联网。"},
-      // ...and a line ends among the last few kana of a phrase only when it would otherwise end far short.
-      {Script::Japanese, "レベルはリセットされます。以上", 100, "レベルはリセット|されます。以上"},
       // Other scripts, and a tail after a space, are left as they are.
       {Script::Japanese, "abcdefg", 50, "abcde|fg"},
       {Script::Korean, "가나다라 마", 50, "가나다라 |마"},
@@ -90,9 +153,6 @@ TEST(Text, BalancedParagraphsKeepTheirLinesButEvenThemOut) {
       {"aaa bbb ccc d\nx", "aaa bbb |ccc d|x"},
       {"aaa bbb", "aaa bbb"},
       {"あいうえおかきくけこさし", "あいうえおか|きくけこさし"},
-      // Japanese evens out its lines only as far as they still end between phrases.
-      {"あいうえおかきく漢字のかな", "あいうえおかきく|漢字のかな"},
-      {"あいうえおかき漢字のかなかな", "あいうえおかき|漢字のかなかな"},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(linesOf(layOut(text, {.balance = true}, {110, 100})), lines) << text;

@@ -21,6 +21,7 @@ void addBattleBenchmarks();
 void addActionBenchmarks();
 void addDrawingBenchmarks();
 void addBigNumberBenchmarks();
+void addTextBenchmarks();
 
 // Processor time leaves out the waits for the disk and for other programs.
 double threadMilliseconds();

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   quarvel::addActionBenchmarks();
   quarvel::addDrawingBenchmarks();
   quarvel::addBattleBenchmarks();
+  quarvel::addTextBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }

@@ -48,6 +48,14 @@ void printUi(Driver& driver, Arguments&) {
   print({{"texts", toJson(ui.texts)}, {"buttons", toJson(ui.buttons)}});
 }
 
+void printLines(Driver& driver, Arguments&) {
+  driver.scene();
+  Json texts = Json::array();
+  for (const Widget& text : inspectUi().texts)
+    texts.push_back({{"name", text.object->name()}, {"lines", linesOf(text)}});
+  print({{"lines", texts}});
+}
+
 void shot(Driver& driver, Arguments& arguments) {
   driver.scene();
   const std::string png = Capture::png(Capture::screen().value());
@@ -205,6 +213,7 @@ constexpr Command kCommands[] = {
     {"wipe-data", wipeData},
     {"state", [](Driver& driver, Arguments&) { print(gameState(driver)); }},
     {"ui", printUi},
+    {"lines", printLines},
     {"shot", shot},
     {"expect", expect},
     {"expect-text", expectText},

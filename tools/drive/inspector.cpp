@@ -1,6 +1,7 @@
 #include "drive/inspector.h"
 
 #include "engine/screen.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,17 @@ std::vector<Rect> letterBoxes(const Widget& text) {
     if (!shown.empty()) boxes.push_back(shown);
   }
   return boxes;
+}
+
+std::vector<std::string> linesOf(const Widget& text) {
+  std::vector<std::string> lines;
+  float baseline = 0;
+  for (const PlacedCharacter& letter : text.object->get<Text>()->layout().characters) {
+    if (lines.empty() || letter.pen.y != baseline) lines.emplace_back();
+    baseline = letter.pen.y;
+    appendCharacter(lines.back(), letter.sprite ? U'◇' : letter.character);
+  }
+  return lines;
 }
 
 bool isReachable(const Widget& button) {

@@ -26,6 +26,9 @@ VisibleUi inspectUi();
 // The boxes of a text's visible characters, measured like its `rect`.
 std::vector<Rect> letterBoxes(const Widget& text);
 
+// A text's lines as it is laid out, each without its tags; an inline picture shows as "◇".
+std::vector<std::string> linesOf(const Widget& text);
+
 // Whether a tap on the button's centre would reach it.
 bool isReachable(const Widget& button);
 

@@ -1,9 +1,13 @@
 #include "engine/text/layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "engine/lasting.h"
 #include "engine/render/sprite.h"
+#include "engine/text/phrases.h"
 
 namespace quarvel {
 namespace {
@@ -16,15 +20,10 @@ constexpr float kTabWidth = 2;
 
 constexpr float kSlack = 0.5f;  // Canvas units by which a text may exceed its box and still count as fitting.
 constexpr float kShrinkStep = 0.95f;
-// A Japanese line ends inside a phrase only when ending it before the phrase would leave it shorter than this share of
-// the box.
-constexpr float kFullEnough = 2.0f / 3;
-// Kana that end a phrase and that a Japanese line keeps together where it can: an inflection, such as the "さい" of
-// "ください。" or the "れます" of "されます。".
-constexpr size_t kShortKanaTail = 3;
 // Characters, punctuation aside, of a Japanese or Chinese paragraph's last line that are too few to stand alone.
 constexpr size_t kShortLastLine = 4;
-constexpr int kBalanceSteps = 10;  // Halvings of the width that a balanced paragraph tries.
+constexpr float kShortTailShare = 0.5f;  // Of the line before: a Japanese last line narrower than this stands alone.
+constexpr int kBalanceSteps = 10;        // Halvings of the width that a balanced paragraph tries.
 constexpr char32_t kEllipsis = U'…';
 
 constexpr std::u32string_view kNeverFirst =
@@ -45,38 +44,23 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   return isSpace(before) || isIdeographic(before) || isIdeographic(after);
 }
 
-constexpr std::u32string_view kEndsPhrase = U"、。，．・：；？！…）」』】〕〉》］｝”’";
+// Not counted among the characters of a short last line.
+constexpr std::u32string_view kPunctuation = U"、。，．・：；？！…）」』】〕〉》］｝”’";
 
-// What a Japanese character belongs to: a word of kanji or of katakana, the hiragana endings and particles that follow
-// a word, or anything else (Latin, digits, signs).
-enum class Kind : uint8_t { Hiragana, Katakana, Kanji, Other };
+bool isKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9D); }
 
-Kind kindOf(char32_t c) {
-  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
-  if ((c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9D)) return Kind::Katakana;
-  if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'々') return Kind::Kanji;
-  return Kind::Other;
-}
+// Texts whose phrases are remembered: the typesetter lays most of them out again and again, at other sizes and widths.
+constexpr size_t kRememberedTexts = 1024;
+const PhraseModel* gPhraseModel = nullptr;
+int gPhraseModelsSet = 0;  // So that the phrases remembered from another model are forgotten.
 
-enum class Chance : uint8_t { None, Poor, Fair, Good };
+// Where a line may end: nowhere, best, or only where a phrase or word is wider than the line.
+enum class Chance : uint8_t { None, Poor, Good };
 
-// A word of katakana stays whole. A Japanese line ends best where a phrase does: after punctuation, after the kana
-// that end a word, or between words of kanji and of katakana. It may end among kana, or between a number and its
-// counter, as well; among the last few kana of a phrase (`lastKana`), or inside a word of kanji, only where the line
-// would otherwise end far short. Chinese, written in nothing else, breaks between any two of its characters.
-Chance breakChance(char32_t before, char32_t after, bool lastKana) {
-  const Kind first = kindOf(before);
-  const Kind second = kindOf(after);
-  if (!mayBreakBetween(before, after) || (first == Kind::Katakana && second == Kind::Katakana)) return Chance::None;
-  if (Fonts::script() != Script::Japanese || isSpace(before)) return Chance::Good;
-  if (kEndsPhrase.find(before) != std::u32string_view::npos) return Chance::Good;
-  if (first == Kind::Kanji && second == Kind::Kanji) return Chance::Poor;
-  if (first == Kind::Hiragana && second == Kind::Hiragana && lastKana) return Chance::Poor;
-  const bool wordAfterKana = first == Kind::Hiragana && second != Kind::Hiragana;
-  const bool newScript =
-      (first == Kind::Kanji || first == Kind::Katakana) && second != Kind::Hiragana && second != first;
-  return wordAfterKana || newScript ? Chance::Good : Chance::Fair;
-}
+// Lets a lookup by string_view go without a copy of the key.
+struct TextHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
 
 bool isInvisible(const StyledCharacter& c) {
   return !c.sprite && (c.character < ' ' || c.character == U'\u200b' || c.character == U'\ufeff');
@@ -96,6 +80,7 @@ class Typesetter {
     box_ = box;
     parseMarkup(text, style.fontSize, characters_);
     for (StyledCharacter& c : characters_) c.bold |= style.bold;
+    findPhrases(text);
 
     fontSize_ = style.fontSize;
     breakLines();
@@ -129,24 +114,47 @@ class Typesetter {
     return line;
   }
 
-  // Whether the few hiragana from `i` on end a phrase: the text, or punctuation, a space or a letter follows them
-  // rather than a word of kanji or of katakana.
-  bool isLastKana(size_t i) const {
-    for (size_t end = i; end < characters_.size() && end <= i + kShortKanaTail; ++end) {
-      const Kind kind = kindOf(characters_[end].character);
-      if (kind != Kind::Hiragana) return end > i && kind == Kind::Other;
+  // Japanese text with a phrase model set: where its phrases begin. Otherwise empty.
+  void findPhrases(std::string_view text) {
+    phraseStarts_.clear();
+    const auto ideographic = [](const StyledCharacter& c) { return isIdeographic(c.character); };
+    if (!gPhraseModel || std::ranges::none_of(characters_, ideographic)) return;
+    if (phrasesFrom_ != gPhraseModelsSet) {
+      rememberedPhrases_.clear();
+      phrasesFrom_ = gPhraseModelsSet;
     }
-    return characters_.size() - i <= kShortKanaTail;
+    if (const auto known = rememberedPhrases_.find(text); known != rememberedPhrases_.end()) {
+      phraseStarts_ = known->second;
+      return;
+    }
+    plain_.clear();
+    for (const StyledCharacter& c : characters_) plain_.push_back(c.sprite ? U'\uFFFC' : c.character);
+    gPhraseModel->phraseStarts(plain_, phraseStarts_);
+    if (rememberedPhrases_.size() >= kRememberedTexts) rememberedPhrases_.clear();
+    rememberedPhrases_.emplace(text, phraseStarts_);
+  }
+
+  // Spaces, and punctuation that lets a line end, are the places in Latin and Korean text. Japanese ends its lines
+  // between phrases, and inside one only where the phrase does not fit; a word of katakana stays whole even then.
+  // Chinese, and Japanese without a model, break between any two characters.
+  Chance chanceAt(size_t i) const {
+    const char32_t before = characters_[i - 1].character;
+    const char32_t after = characters_[i].character;
+    if (!mayBreakBetween(before, after) || (isKatakana(before) && isKatakana(after))) return Chance::None;
+    if (phraseStarts_.empty() || isSpace(before) || phraseStarts_[i]) return Chance::Good;
+    return Chance::Poor;
   }
 
   // A Japanese or Chinese line that holds no more than a few characters besides punctuation, after a line that ends
-  // between such characters.
-  bool isShortTail(const Line& line) const {
+  // between such characters. A Japanese line of whole phrases is short when it is less than half as wide as the line
+  // before: a phrase such as "ことがある。" would otherwise stand alone under a full line.
+  bool isShortTail(const Line& line, const Line& before) const {
     if (line.begin == 0 || !isIdeographic(characters_[line.begin - 1].character)) return false;
+    if (!phraseStarts_.empty() && line.width < kShortTailShare * before.width) return true;
     size_t count = 0;
     for (size_t i = line.begin; i < line.end; ++i) {
       const char32_t c = characters_[i].character;
-      if (isSpace(c) || c == '\n' || kEndsPhrase.find(c) != std::u32string_view::npos) continue;
+      if (isSpace(c) || c == '\n' || kPunctuation.find(c) != std::u32string_view::npos) continue;
       if (!isIdeographic(c) || ++count > kShortLastLine) return false;
     }
     return true;
@@ -155,35 +163,24 @@ class Typesetter {
   size_t endOfLine(size_t begin, float width) {
     size_t good = begin;
     size_t poor = begin;
-    bool goodInPhrase = false;  // the latest good chance is only a fair one
-    float widthBeforeGood = 0;
     float pen = 0;
     for (size_t i = begin; i < characters_.size(); ++i) {
       const char32_t c = characters_[i].character;
       if (c == '\n') return i + 1;
       if (!style_.wrap) continue;
       if (i > begin) {
-        const Chance chance = breakChance(characters_[i - 1].character, c, isLastKana(i));
-        if (chance == Chance::Good || (chance == Chance::Fair && !phrases_)) {
+        const Chance chance = chanceAt(i);
+        if (chance == Chance::Good) {
           good = i;
-          goodInPhrase = chance == Chance::Fair;
-          widthBeforeGood = pen;
-        } else if (chance != Chance::None) {
+        } else if (chance == Chance::Poor) {
           poor = i;
         }
       }
       pen += advance(characters_[i], pen);
       if (pen <= width + kSlack || i == begin || isSpace(c)) continue;
-      if (good > begin && (poor < good || widthBeforeGood >= kFullEnough * width)) {
-        endedInPhrase_ |= goodInPhrase;
-        return good;
-      }
-      if (poor > begin) {
-        endedInPhrase_ = true;
-        return poor;
-      }
+      if (good > begin) return good;
       splitWord_ = true;
-      return i;
+      return poor > begin ? poor : i;
     }
     return characters_.size();
   }
@@ -198,33 +195,26 @@ class Typesetter {
     }
   }
 
-  // Breaks the paragraph at `width`; true when that takes `count` lines, splits no word, and ends a line inside a
-  // phrase only if `inPhrase`.
-  bool breaksAs(size_t firstLine, size_t begin, float width, size_t count, bool inPhrase) {
+  // Breaks the paragraph at `width`; true when that takes `count` lines and splits no word or Japanese phrase.
+  bool breaksAs(size_t firstLine, size_t begin, float width, size_t count) {
     lines_.resize(firstLine);
-    splitWord_ = endedInPhrase_ = false;
+    splitWord_ = false;
     breakParagraph(begin, width);
-    return lines_.size() - firstLine == count && !splitWord_ && (inPhrase || !endedInPhrase_);
+    return lines_.size() - firstLine == count && !splitWord_;
   }
 
-  // The narrowest width that breaks the paragraph into as many lines is found by halving. Japanese keeps to the ends
-  // of phrases where that costs no line, and then ends no more lines inside one than the full width did.
+  // The narrowest width that breaks the paragraph into as many lines is found by halving.
   void balance(size_t firstLine, size_t begin) {
     const size_t count = lines_.size() - firstLine;
     const bool split = splitWord_;
-    phrases_ = true;
-    phrases_ = breaksAs(firstLine, begin, box_.x, count, true);
-    breaksAs(firstLine, begin, box_.x, count, true);
-    const bool inPhrase = endedInPhrase_;
     float narrow = 0;
     float wide = box_.x;
     for (int step = 0; step < kBalanceSteps; ++step) {
       const float width = (narrow + wide) / 2;
-      (breaksAs(firstLine, begin, width, count, inPhrase) ? wide : narrow) = width;
+      (breaksAs(firstLine, begin, width, count) ? wide : narrow) = width;
     }
-    breaksAs(firstLine, begin, wide, count, true);
+    breaksAs(firstLine, begin, wide, count);
     splitWord_ = split;
-    phrases_ = false;
   }
 
   void breakLines() {
@@ -232,11 +222,10 @@ class Typesetter {
     splitWord_ = false;
     for (size_t begin = 0; begin < characters_.size(); begin = lines_.back().end) {
       const size_t firstLine = lines_.size();
-      endedInPhrase_ = false;
       breakParagraph(begin, box_.x);
       if (style_.balance && style_.wrap && lines_.size() - firstLine > 1) {
         balance(firstLine, begin);
-      } else if (lines_.size() - firstLine > 1 && isShortTail(lines_.back())) {
+      } else if (lines_.size() - firstLine > 1 && isShortTail(lines_.back(), lines_[lines_.size() - 2])) {
         // Its last two lines are evened out instead, so that the tail does not stand alone.
         const size_t before = lines_.size() - 2;
         balance(before, lines_[before].begin);
@@ -305,12 +294,19 @@ class Typesetter {
   float fontSize_ = 0;
   std::vector<StyledCharacter> characters_;
   std::vector<Line> lines_;
-  bool splitWord_ = false;
-  bool endedInPhrase_ = false;  // a line of the paragraph ends inside a Japanese phrase
-  bool phrases_ = false;        // a line ends among kana only where it would otherwise end far short
+  bool splitWord_ = false;  // a line ends inside a word, or inside a Japanese phrase
+  std::vector<bool> phraseStarts_;
+  std::u32string plain_;
+  int phrasesFrom_ = 0;
+  std::unordered_map<std::string, std::vector<bool>, TextHash, std::equal_to<>> rememberedPhrases_;
 };
 
 }  // namespace
+
+void setPhraseModel(const PhraseModel* model) {
+  gPhraseModel = model;
+  ++gPhraseModelsSet;
+}
 
 void layOutText(std::string_view text, const TextStyle& style, Vec2 box, TextLayout& layout) {
   lasting<Typesetter>().layOut(text, style, box, layout);

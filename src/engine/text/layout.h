@@ -17,8 +17,8 @@ struct TextStyle {
   HAlign align = HAlign::Center;
   VAlign verticalAlign = VAlign::Middle;
   bool bold = false;
-  // At spaces, and between Japanese or Chinese characters where the punctuation allows; a Japanese word of katakana
-  // stays whole, and Japanese lines end between phrases unless the line would end far short.
+  // At spaces, and between Chinese characters where the punctuation allows; Japanese between its phrases, when a
+  // phrase model is set, and inside one only where it is wider than the line.
   bool wrap = true;
   // Each wrapped paragraph keeps its number of lines but evens them out, so that no word is left alone on the last.
   bool balance = false;
@@ -43,6 +43,12 @@ struct TextLayout {
   float fontSize = 0;  // After shrinking.
   bool overflows = false;
 };
+
+class PhraseModel;
+
+// While set, Japanese lines end between the phrases that the model finds. Without it, kana break like Chinese. The
+// model must outlive its use.
+void setPhraseModel(const PhraseModel* model);
 
 void layOutText(std::string_view text, const TextStyle& style, Vec2 box, TextLayout& layout);
 

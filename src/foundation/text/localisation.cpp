@@ -7,7 +7,9 @@
 
 #include "engine/log.h"
 #include "engine/text/fonts.h"
+#include "engine/text/layout.h"
 #include "foundation/system/clock.h"
+#include "foundation/text/phrase_table.h"
 #include "foundation/text/table_file.h"
 #include "platform/device/device.h"
 #include "platform/storage/folders.h"
@@ -34,9 +36,15 @@ constexpr std::array<Language, kLanguageCount> kLanguages{{
 bool isLanguage(int index) { return index >= 0 && index < kLanguageCount; }
 int orEnglish(int index) { return isLanguage(index) ? index : kEnglish; }
 
+// The face of the Han characters, and whether lines end between Japanese phrases.
+void typesetFor(int index) {
+  Fonts::setScript(kLanguages[orEnglish(index)].script);
+  setPhraseModel(index == kJapanese ? &japanesePhrases() : nullptr);
+}
+
 void setLanguage(int index) {
   L::gcountryNum = index;
-  Fonts::setScript(kLanguages[orEnglish(index)].script);
+  typesetFor(index);
 }
 
 // Lets a lookup by string_view go without a copy of the key.
@@ -96,7 +104,9 @@ const std::string& lookUp(std::string_view key, int language) {
 
 void L::Init(std::optional<int> storedLanguage) {
   if (gcountryNum != -1) return;
-  texts();  // A faulty table shall stop the start-up, not some later screen.
+  // A faulty table shall stop the start-up, not some later screen.
+  texts();
+  japanesePhrases();
   const int device = GetCountryNum();
   const int stored = storedLanguage.value_or(-1);
   setLanguage(isLanguage(stored) && device != kJapanese ? stored : device);
@@ -134,7 +144,7 @@ std::string L::GetContryStr() { return std::string(kLanguages[orEnglish(gcountry
 
 const std::string& L::g(std::string_view key) { return lookUp(key, gcountryNum); }
 const std::string& L::gTMP_FirstRunApp(std::string_view key) {
-  if (gcountryNum == -1) Fonts::setScript(kLanguages[GetCountryNum()].script);
+  if (gcountryNum == -1) typesetFor(GetCountryNum());
   return lookUp(key, GetCountryNum());
 }
 const std::set<std::string, std::less<>>& L::missingKeys() { return missing(); }
