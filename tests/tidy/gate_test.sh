@@ -28,8 +28,8 @@ int seven(void) {
   return value ? atoi(value) : 7;
 }'
 
-# checkout DIR: the project's scripts and clang-tidy settings, with a .cpp, the header that it includes, a system header
-# and a C file.
+# checkout DIR: the project's scripts and clang-tidy settings, with a .cpp, the header that it includes, a system header,
+# a precompiled header and a C file.
 checkout() {
   mkdir -p "$1/src/probe" "$1/tools" "$1/tests" "$1/vendor"
   cp -r "$project/scripts" "$project/.clang-tidy" "$project/CMakePresets.json" "$1/"
@@ -41,6 +41,7 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_library(probe OBJECT src/probe/probe.cpp src/probe/seven.c)
 target_include_directories(probe SYSTEM PRIVATE vendor)
+target_precompile_headers(probe PRIVATE $<$<COMPILE_LANGUAGE:CXX>:<vector$<ANGLE-R>>)
 END
   printf '%s\n' "$clean_header" >"$1/src/probe/probe.h"
   printf '%s\n' "$clean_source" >"$1/src/probe/probe.cpp"
