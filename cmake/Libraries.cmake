@@ -4,6 +4,8 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 # Its feature macros would make the precompiled header unusable.
 set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
+# Only the tests encode: they make files that the game's own assets do not hold, a mono one for instance.
+pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(toml REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

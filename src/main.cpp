@@ -25,20 +25,17 @@ void play(const std::filesystem::path& homeFolder) {
   Services services;
   setUpMedia(platform::assetsFolder());
   Random::seed(std::random_device()());
-  Window window("Quarvel", *Sprite::get("ui/app_icon"));
-  platform::device().share = [](const platform::Share& share) { Window::setClipboardText(share.text); };
+  {
+    Window window("Quarvel", *Sprite::get("ui/app_icon"));
+    platform::device().share = [](const platform::Share& share) { Window::setClipboardText(share.text); };
 
-  buildGame();
-  window.run([&services] { services.poll(); });
-  Application::shutDown();
-  // The window that told of it is closing.
+    buildGame();
+    window.run([&services] { services.poll(); });
+    Application::shutDown();
+  }
+  // The window that told of it has closed. From here on a quit signal ends the game as it would any program: the
+  // box goes with it.
   if (SaveManaStaticCommonClass::IsOnesSaveError()) Window::showErrorBox("Quarvel", ErrorInfoPopWindow::lastShown);
-}
-
-// Closing the terminal that started the game ends it like any other request to quit, and so with a save.
-void quitOnHangUp() {
-  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
-    std::signal(SIGHUP, SIG_IGN);  // As under nohup.
 }
 
 int run(int argc, char** argv) {
@@ -61,7 +58,6 @@ int run(int argc, char** argv) {
     return 1;
   }
   setLogVerbose(verbose);
-  quitOnHangUp();
   if (homeOption->count() > 0 && home.empty()) throw std::runtime_error("--home names no folder");
   play(home.empty() ? platform::Home::defaultFolder() : std::filesystem::path(home));
   return 0;

@@ -9,17 +9,18 @@
 #include "engine/ui/text.h"
 #include "foundation/text/localisation.h"
 #include "platform/storage/files.h"
+#include "save/files/codec.h"
 #include "screens/touch_router.h"
 #include "screens/windows/popup.h"
 
 namespace quarvel {
 namespace {
 
+// A file larger than the system allows (EFBIG) is no full disk.
 const std::string& storageMessage(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return L::gTMP_FirstRunApp("ストレージの空き容量が不");
     case EROFS:
       return L::gTMP_FirstRunApp("ストレージが読み取り専用");
@@ -57,6 +58,20 @@ void ErrorInfoPopWindow::DiskFullError() { show(L::gTMP_FirstRunApp("ストレ�
 
 void ErrorInfoPopWindow::show(const std::string& text) {
   lastShown = text;
+  if (showsNotice_) {
+    waiting_ = text;
+  } else {
+    open(text);
+  }
+}
+
+void ErrorInfoPopWindow::showNotice(const std::string& text) {
+  lastShown = text;
+  showsNotice_ = true;
+  open(text);
+}
+
+void ErrorInfoPopWindow::open(const std::string& text) {
   setumeiText->setText(text);
   if (object().activeSelf()) return;  // Every refused save asks for it again.
   object().setActive(true);
@@ -65,6 +80,14 @@ void ErrorInfoPopWindow::show(const std::string& text) {
 }
 
 void ErrorInfoPopWindow::close() {
+  showsNotice_ = false;
+  if (!waiting_.empty()) {
+    setumeiText->setText(std::exchange(waiting_, {}));
+    // The back key took the window's entry away before it closed the notice.
+    AndroidEscapeFunc::RemoveEscapeFunc(object());
+    AndroidEscapeFunc::AddEscapeFunc(object(), [this] { close(); });
+    return;
+  }
   object().setActive(false);
   AndroidEscapeFunc::RemoveEscapeFunc(object());
   MainTuchCheck::RemoveNotTouchObj(object());
@@ -82,16 +105,32 @@ void ErrorInfoPop::UnreadableSave(const platform::ReadError& failure) {
                                           readFailureReason(failure.code().value()), failure.file()));
 }
 
-void ErrorInfoPop::UnreadableBackup(const platform::ReadError& failure) {
+void ErrorInfoPop::UnusableSaveFiles(const std::vector<UnusableFile>& files, bool startsAnew) {
   if (!ErrorInfoPopWindow::inst) return;
-  ErrorInfoPopWindow::inst->show(withPath(L::gTMP_FirstRunApp("バックアップを読み込めません"),
-                                          readFailureReason(failure.code().value()), failure.file()));
-}
-
-void ErrorInfoPop::SavesSetAside(const std::filesystem::path& folder) {
-  if (!ErrorInfoPopWindow::inst) return;
-  ErrorInfoPopWindow::inst->show(
-      fmt::format("{}\n<size=70%>{}</size>", L::gTMP_FirstRunApp("セーブデータを退避"), folder.string()));
+  const UnusableFile* damaged = nullptr;  // one that is still in the way, if any
+  const UnusableFile* backup = nullptr;   // the spare copy, which the system could not read
+  for (const UnusableFile& file : files) {
+    if (!file.readError) {
+      if (!damaged || damaged->keptAs) damaged = &file;
+    } else if (file.isWrittenAgain) {
+      backup = &file;
+    }
+  }
+  if (damaged && damaged->keptAs) {
+    ErrorInfoPopWindow::inst->showNotice(
+        fmt::format("{}\n<size=70%>{}</size>",
+                    L::gTMP_FirstRunApp(startsAnew ? "セーブデータを退避_最初から" : "セーブデータを退避"),
+                    damaged->keptAs->parent_path().string()));
+  } else if (damaged) {
+    ErrorInfoPopWindow::inst->showNotice(
+        fmt::format("{}\n<size=70%>{}</size>",
+                    L::gTMP_FirstRunApp(startsAnew ? "セーブデータを移せません_最初から" : "セーブデータを移せません"),
+                    damaged->file.string()));
+  } else if (backup) {
+    ErrorInfoPopWindow::inst->showNotice(
+        withPath(L::gTMP_FirstRunApp(backup->keptAs ? "バックアップを退避" : "バックアップを読み込めません"),
+                 readFailureReason(backup->readError->code().value()), backup->keptAs.value_or(backup->file)));
+  }
 }
 
 void ErrorInfoPop::NetErrorSmall() {

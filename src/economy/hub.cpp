@@ -10,7 +10,6 @@
 #include "engine/frame_time.h"
 #include "engine/random.h"
 #include "foundation/ids.h"
-#include "foundation/system/clock.h"
 #include "foundation/text/localisation.h"
 #include "online/ids/machine_id.h"
 #include "online/reports/player_data_report.h"
@@ -53,7 +52,7 @@ KakeraParameMane::Item raiseItem(int itemID, int levels) {
   return ItemGetMana::LVUPITEM_GetItemFromItemID(itemID, true, false);
 }
 
-std::string duration(double seconds) { return QORTime::timeStringFromSec(counterToInt(seconds)); }
+std::string duration(double seconds) { return L::duration(counterToInt(seconds)); }
 
 // The statistics as (label, value), one to a line.
 std::vector<std::pair<std::string, std::string>> statistics() {

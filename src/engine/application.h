@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace quarvel {
 
 // The frame loop and the life of the program. The window, the scripted driver and the tests each call `frame` from a
@@ -30,6 +32,11 @@ class Application {
 
   // Keeps the display from sleeping. The window reads it.
   static inline bool keepScreenAwake = false;
+
+  // Set by the game once its saves are loaded. A quit signal that the main loop has left untaken too long calls it
+  // from the signal thread, just before it ends the program: it writes what it can now, without the main thread and
+  // without waiting, and is false when it could not because a save is under way.
+  static inline std::atomic<bool (*)()> saveAtOnce = nullptr;
 };
 
 }  // namespace quarvel

@@ -36,6 +36,10 @@ Database::Row readRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// SQLite opens these beside the database by itself, and would wait on a pipe among them as on the database: for its
+// open of the journal, when the last run ended in mid-transaction, for ever.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
 void require(bool succeeded, sqlite3* connection, const std::filesystem::path& file) {
   if (!succeeded) throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection)));
 }
@@ -48,6 +52,7 @@ Database::Database(std::filesystem::path file, std::string schema)
 sqlite3* Database::connection() {
   if (connection_) return connection_.get();
   platform::refuseOddFile(file_);  // SQLite would wait on a pipe for ever.
+  for (const char* suffix : kSideFiles) platform::refuseOddFile(file_.string() + suffix);
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file_.c_str(), &opened);
   const std::shared_ptr<sqlite3> owner(opened, sqlite3_close);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "app/error_popups.h"
 #include "app/last_network_time.h"
 #include "app/startup/sequence.h"
 #include "battle/main_game.h"
@@ -94,6 +98,23 @@ TEST_F(Startup, ADiskThatFillsInPlayIsReportedAtEverySaveAndKeepsTheLastOne) {
   driver.run("expect-text storage\nback\nexpect-no-text storage\nexpect-no-button quit.yes");
   driver.quit();
   EXPECT_EQ(platform::readFile(SaveDataOnCloud::mana().sub.filePath), lastGood);
+}
+
+// Only a full disk is called full: a file larger than the system allows is not.
+TEST_F(Startup, EachReasonForAFailedWriteHasItsMessage) {
+  driver.run("wait-for 3 scene == title");
+  const std::pair<int, const char*> cases[] = {
+      {ENOSPC, "not enough free storage"},
+      {EDQUOT, "not enough free storage"},
+      {EFBIG, "reported an error"},
+      {EROFS, "read-only"},
+      {EACCES, "was denied"},
+      {EIO, "reported an error"},
+  };
+  for (const auto& [error, message] : cases) {
+    ErrorInfoPop::StorageError(error);
+    EXPECT_THAT(ErrorInfoPopWindow::lastShown, testing::HasSubstr(message)) << std::strerror(error);
+  }
 }
 
 TEST_F(Startup, TheSaveOfAnEarlierVersionIsPlayedOn) {

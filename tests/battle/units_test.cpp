@@ -2,6 +2,7 @@
 #include "battle/main_loop.h"
 #include "economy/bonus_boxes.h"
 #include "economy/items/item_service.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace quarvel {
 namespace {
@@ -50,6 +51,44 @@ TEST_F(Units, TradeBlowsAndUseUpShieldsAndLives) {
   driver.wait(1.5);
   EXPECT_FALSE(unit.isOn);
   EXPECT_EQ(units().soldierTimes, 0);
+}
+
+// On the floor, a fallen unit sinks, flattens and darkens, keeping its alpha, until its dying time t reaches 0.7 s. Its
+// flattening gives t; its colour, set every 0.08 s, is its own times (1 - t / 0.6) in red, green and blue.
+TEST_F(Units, AFallenOneDarkensAsItSinksAndFlattens) {
+  startAt(4);
+  Enemy& enemy = opponent(3, 1e30, 1e9);
+  My& unit = place(0, 3, 1);
+  unit.baseColor = {0.9f, 0.6f, 0.3f, 1};
+  unit.spriteRenderer->color = unit.baseColor.withAlpha(0.8f);
+  unit.ActAttack(enemy);
+  ASSERT_TRUE(unit.isDead);
+
+  Color last = unit.spriteRenderer->color;
+  int refreshes = 0;
+  float lowest = unit.object().localPosition().y;
+  for (int frame = 0; unit.isOn && frame < 300; ++frame) {
+    driver.wait(1 / 60.0f);
+    if (!unit.isOn) break;
+    const Color& colour = unit.spriteRenderer->color;
+    EXPECT_EQ(colour.a, 0.8f);
+    const float dyingTime = 1.4f * (0.8f - unit.object().localScale().y / unit.baseSize);
+    if (colour != last) {
+      ++refreshes;
+      const float light = 1 - dyingTime / 0.6f;
+      EXPECT_NEAR(colour.r, 0.9f * light, 1e-4) << dyingTime;
+      EXPECT_NEAR(colour.g, 0.6f * light, 1e-4) << dyingTime;
+      EXPECT_NEAR(colour.b, 0.3f * light, 1e-4) << dyingTime;
+      last = colour;
+    }
+    if (refreshes > 0) {
+      EXPECT_LE(unit.object().localPosition().y, lowest) << "it sinks";
+    }
+    lowest = std::min(lowest, unit.object().localPosition().y);
+  }
+  EXPECT_FALSE(unit.isOn);
+  EXPECT_GE(refreshes, 6);
+  EXPECT_LT(last.g, 0.6f * 0.15f) << "it was nearly black when it was taken away";
 }
 
 TEST_F(Units, DamageBonusesLeaveTheAttackAlone) {

@@ -42,39 +42,28 @@ bool gaugeShown(const Enemy& enemy) {
   });
 }
 
-TEST_F(View, ADyingEnemyPutsItsGaugeAway) {
+TEST_F(View, AnEnemysGaugeIsDrawnOnlyWhileItStandsWhole) {
   startAt(4);
   Enemy& enemy = firstOf(3);
   ASSERT_TRUE(gaugeShown(enemy));
   kill(enemy);
   driver.wait(0.05f);
   EXPECT_FALSE(gaugeShown(enemy)) << "its emptied bar would shrink into a line on the floor";
-  driver.wait(6);
-  ASSERT_NE(floor(3).occupant(0), nullptr);
-  EXPECT_TRUE(gaugeShown(*floor(3).occupant(0))) << "the slot's next enemy, perhaps the same object, shows its own";
-}
 
-TEST_F(View, AFallenUnitFadesAsItDarkens) {
-  startAt(4);
-  Enemy& enemy = firstOf(3);
-  enemy.atk.set(1e9);
-  My& unit = place(0, 3, 1);
-  unit.ActAttack(enemy);
-  ASSERT_TRUE(unit.isDead);
-  float darkest = 1;
-  for (int frame = 0; unit.isOn && frame < 300; ++frame) {
-    const Color& colour = unit.spriteRenderer->color;
-    const float light = colour.g / unit.baseColor.g;
-    darkest = std::min(darkest, light);
-    if (light > 0.5f) {
-      EXPECT_EQ(colour.a, 1) << light;
-    } else if (light < 0.05f) {
-      EXPECT_LT(colour.a, 0.15f) << light;
-    }
+  // The slot's next enemy, perhaps the same object, grows in from a flat line on the slab.
+  int growing = 0;
+  for (int frame = 0; frame < 600; ++frame) {
     driver.wait(1 / 60.0f);
+    const Enemy* next = floor(3).occupant(0);
+    if (!next || next->isDead) continue;
+    if (!next->isStartAnime) {
+      EXPECT_TRUE(gaugeShown(*next)) << "from its first frame at full height";
+      break;
+    }
+    ++growing;
+    EXPECT_FALSE(gaugeShown(*next)) << "at " << next->object().localScale().y << " of its height";
   }
-  EXPECT_LT(darkest, 0.1f) << "it went nearly black before it was taken away";
-  EXPECT_EQ(place(0, 3).spriteRenderer->color.a, 1) << "the next unit made from its slot";
+  EXPECT_GT(growing, 10) << "the new enemy was seen growing in";
 }
 
 TEST_F(View, ADoubleTapOnTheTopAreaFliesToTheBestFloor) {

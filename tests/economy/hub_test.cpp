@@ -34,7 +34,7 @@ TEST_F(EconomyHub, ListsTheStatisticsInTwoAlignedColumns) {
   SaveDatMediator::coinRuikeiSumExp().set(1000);
 
   const std::string values = MainParameMana::getInfoData();
-  EXPECT_THAT(values, testing::MatchesRegex("\n300\n0:0:[0-9]\n1\n40%\n\n\n1500\n0:0:[0-9]\n0\n1\n2\n0\n"));
+  EXPECT_THAT(values, testing::MatchesRegex("\n300\n0:00:0[0-9]\n1\n40%\n\n\n1500\n0:00:0[0-9]\n0\n1\n2\n0\n"));
   EXPECT_EQ(std::ranges::count(MainParameMana::getInfoTitle(), '\n'), 13);
 }
 

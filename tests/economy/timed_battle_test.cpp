@@ -173,7 +173,7 @@ TEST_F(TimedBattle, AWholeVideoBuysOneMoreBattle) {
   start();
   expectEntryEndedOnce();
   enter();
-  driver.run("expect-text already entered");
+  driver.run("expect-text only once a day");
 }
 
 TEST_F(TimedBattle, TheClockWaitsForAQuestAndIsVoidAfterMidnight) {

@@ -126,6 +126,27 @@ TEST_F(AtlasWarmerTest, SurveysAgainWhenTheInterfaceGainsParts) {
   EXPECT_EQ(backend.uploads, 0);
 }
 
+// A caption that its panel writes only as it is first shown, in a language that may change until then.
+TEST_F(AtlasWarmerTest, ATextWrittenAsItFirstShowsFindsTheLettersItsOwnerForesaw) {
+  GameObject& panel = Scene::root().addChild("panel");
+  panel.add<Canvas>();
+  Text& caption = panel.addChild("caption").add<Text>();
+  caption.rect().stretch(0, 0, 0, 0);
+  std::string language = "クリスタルパワー";
+  caption.foreseenText = [&language] { return language; };
+  panel.setActive(false);
+  warm();
+
+  language = "Pouvoir des cristaux";
+  AtlasWarmer::surveyAgain();
+  warm();
+  backend.uploads = 0;
+  panel.setActive(true);
+  caption.setText(language);
+  EXPECT_FALSE(renderer.build(Screen::deviceSize()).vertices.empty());
+  EXPECT_EQ(backend.uploads, 0);
+}
+
 TEST_F(AtlasWarmerTest, AListFindsTheIconsForeseenForItsRows) {
   // Numbered pictures: a unit's icon is the last frame of its animation, which the sweep of the art folder leaves out.
   const Sprite* icon = Sprite::get("units/00/10");

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <vorbis/vorbisenc.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 
 #include "engine/application.h"
@@ -120,7 +123,10 @@ TEST(Audio, AStreamedClipSoundsAsTheSameClipDecodedWhole) {
     bool loop;
     float pitch;
     double seconds;
-  } cases[] = {{true, 1, 0}, {true, 0.75f, 0.05}, {true, 1.9f, 0.1}, {false, 1, 0.08}, {false, 1.3f, 0}};
+  } cases[] = {{true, 1, 0},     {true, 0.75f, 0.05}, {true, 1.9f, 0.1},   {false, 1, 0.08},
+               {false, 1.3f, 0}, {true, 0.6f, 0.03},  {false, 0.37f, 0.01}};
+  // The last two hold the window to its margin: at a pitch of 0.75 a window a frame short still sounds the same, as the
+  // blend that would want the missing frame falls on a whole frame.
   for (const auto& each : cases) {
     SCOPED_TRACE(testing::Message() << "loop " << each.loop << ", pitch " << each.pitch << ", from " << each.seconds);
     const AudioClip whole{.seconds = 0};
@@ -151,6 +157,23 @@ TEST(Audio, AStreamedClipSoundsAsTheSameClipDecodedWhole) {
     std::vector<int16_t> rest(size_t{2} * 1024);
     streamMixer.mix(rest);
     EXPECT_EQ(streamMixer.dropUnheardClips(), kFrames * 2 * sizeof(int16_t));
+  }
+}
+
+// A clip that ends with a buffer leaves nothing for the next: the voice ends there, and lets its stream go.
+TEST(Audio, AStreamedClipThatEndsWithABufferEndsItsVoice) {
+  for (const size_t frames : {2048, 3072, 2047, 2049}) {
+    SCOPED_TRACE(testing::Message() << frames << " frames");
+    const AudioClip streamed{.seconds = 60};
+    Mixer mixer;
+    const int voice = mixer.start(&streamed, 0, false);
+    mixer.tune(voice, 1, 1);
+    ASSERT_TRUE(mixer.takeWantedStream());
+    mixer.supply(voice, std::make_unique<FramesStream>(distinctFrames(frames), 0));
+    std::vector<int16_t> buffer(size_t{2} * 1024);
+    for (int i = 0; i < 5; ++i) mixer.mix(buffer);
+    EXPECT_EQ(mixer.dropUnheardClips(), frames * 2 * sizeof(int16_t));
+    EXPECT_THAT(buffer, testing::Each(0));
   }
 }
 
@@ -189,6 +212,94 @@ TEST(Audio, AnOggVorbisFileStreamsTheFramesThatItDecodesWhole) {
     ASSERT_EQ(stream.read(piece), piece.size() / 2);
     EXPECT_TRUE(std::equal(piece.begin(), piece.end(), whole.begin()));
   }
+}
+
+// Writes `samples` as a mono Ogg Vorbis file at that rate.
+void encodeMono(const std::filesystem::path& file, const std::vector<float>& samples, int rate) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, rate, 0.6f), 0);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state state;
+  vorbis_analysis_init(&state, &info);
+  vorbis_block block;
+  vorbis_block_init(&state, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+  ogg_packet headers[3];
+  vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
+  for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
+
+  std::ofstream out(file, std::ios::binary);
+  ogg_page page;
+  const auto write = [&] {
+    out.write(reinterpret_cast<const char*>(page.header), page.header_len)
+        .write(reinterpret_cast<const char*>(page.body), page.body_len);
+  };
+  while (ogg_stream_flush(&stream, &page) != 0) write();
+  constexpr size_t kPiece = 1024;
+  for (size_t at = 0;; at += kPiece) {
+    const size_t count = std::min(kPiece, samples.size() - std::min(at, samples.size()));
+    if (count > 0) {
+      std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), count, vorbis_analysis_buffer(&state, kPiece)[0]);
+    }
+    vorbis_analysis_wrote(&state, static_cast<int>(count));  // None ends the stream.
+    while (vorbis_analysis_blockout(&state, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&state, &packet) != 0) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page) != 0) write();
+      }
+    }
+    if (count == 0) break;
+  }
+  while (ogg_stream_flush(&stream, &page) != 0) write();
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&state);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+}
+
+// A mono file is heard alike on both sides, at its own rate, whether it is decoded whole or streamed in pieces.
+TEST(Audio, AMonoFileIsHeardOnBothSides) {
+  const TemporaryFolder folder;
+  constexpr int kRate = 22050;
+  constexpr size_t kFrames = 5000;
+  std::vector<float> tone(kFrames);  // 441 Hz, rising from silence, so that a frame out of place shows.
+  for (size_t i = 0; i < kFrames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    tone[i] = static_cast<float>(0.6 * std::min(1.0, 20 * t) * std::sin(2 * std::numbers::pi * 441 * t));
+  }
+  encodeMono(folder / "tone.ogg", tone, kRate);
+
+  AudioClip::setFolder(folder.path());
+  const AudioClip& clip = *AudioClip::get("tone");
+  EXPECT_EQ(clip.rate, kRate);
+  EXPECT_FLOAT_EQ(clip.seconds, static_cast<float>(kFrames) / kRate);
+
+  const std::vector<int16_t> whole = decodeOggVorbis(clip.file);
+  ASSERT_EQ(whole.size(), 2 * kFrames);
+  double error = 0, power = 0;
+  for (size_t i = 0; i < kFrames; ++i) {
+    ASSERT_EQ(whole[2 * i], whole[2 * i + 1]) << "at frame " << i;
+    const double heard = whole[2 * i] / 32768.0;
+    error += (heard - tone[i]) * (heard - tone[i]);
+    power += static_cast<double>(tone[i]) * tone[i];
+  }
+  EXPECT_LT(error, power / 1000);  // Within 30 dB of the tone: what a lossy codec leaves.
+
+  OggVorbisStream stream(clip.file);
+  std::vector<int16_t> heard;
+  for (const size_t frames : {1, 333, 1024, 7, 4096}) {
+    std::vector<int16_t> piece(2 * frames);
+    const size_t read = stream.read(piece);
+    heard.insert(heard.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * read));
+  }
+  EXPECT_EQ(heard, whole);
 }
 
 TEST(Audio, AFileThatIsNotOggVorbisCannotBeRead) {

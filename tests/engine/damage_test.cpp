@@ -8,6 +8,7 @@
 
 #include "drive/picture.h"
 #include "engine/application.h"
+#include "engine/render/cover_bands.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -279,10 +280,65 @@ TEST_F(KeptListTest, AMovingCrowdIsRedrawnInAFewRectanglesThatHoldItAll) {
   }
 }
 
+// A picture whose size is no whole number of tiles ends in part of a tile, and the coarser tiles gathered from them
+// reach past its right and bottom edges: a crowd that moves there is damaged all the same, and no damage lies beyond
+// the picture.
+TEST_F(KeptListTest, ACrowdAtTheEdgesOfAPictureOfNoWholeNumberOfTilesIsRedrawnThere) {
+  pictures.size = {650, 1156};
+  const Rect picture{Vec2(0), pictures.size};
+  const auto frame = [&](float step) {
+    std::vector<Quad> figures;
+    for (int row = 0; row * 20 < 1156; ++row) {
+      for (int column = 0; column * 20 < 650; ++column) {
+        const float moved = (row + column) % 2 == 0 ? step : 0;
+        const Vec2 at(static_cast<float>(column * 20) + 6 + moved, static_cast<float>(row * 20) + 6);
+        figures.push_back({{at, at + Vec2(12, 14)}, {200, 60, 90, 255}});
+      }
+    }
+    return quads(figures, picture);
+  };
+  pictures.draw(frame(0));
+  for (const float step : {2.0f, 5.0f, 3.0f}) {
+    pictures.draw(frame(step));
+    EXPECT_EQ(pictures.stalePixels(), 0);
+    for (const Rect& rect : pictures.damaged) EXPECT_EQ(rect.intersection(picture), rect);
+  }
+}
+
+TEST(CoverBandsTest, EveryRowLiesInOneBandAndEveryCoverInEachBandThatItReachesInto) {
+  const std::vector<DrawList::Cover> covers = {
+      {{{0, 0}, {720, 96}}, 6},        // 0: the first two bands
+      {{{0, 1100}, {720, 1156}}, 12},  // 1: the last whole band and the part below it
+      {{{0, -50}, {10, -10}}, 18},     // 2: above the picture
+      {{{0, 1200}, {720, 1300}}, 24},  // 3: below it
+      {{{0, 128}, {720, 192}}, 30},    // 4: from one line between bands to the next
+  };
+  CoverBands bands;
+  bands.assign(covers, 1156);  // 18 bands and a part.
+  ASSERT_EQ(bands.count(), 19);
+  const std::pair<float, int> rows[] = {{-100, 0},  {0, 0},     {63.9f, 0}, {64, 1}, {1151, 17},
+                                        {1152, 18}, {1155, 18}, {5000, 18}, {NAN, 0}};
+  for (const auto& [row, band] : rows) EXPECT_EQ(bands.bandOf(row), band) << "row " << row;
+  const auto in = [&](int band) {
+    const std::span<const int> indices = bands.covers(band);
+    return std::vector<int>(indices.begin(), indices.end());
+  };
+  EXPECT_EQ(in(0), (std::vector<int>{0, 2}));
+  EXPECT_EQ(in(1), std::vector<int>{0});
+  EXPECT_EQ(in(2), std::vector<int>{4});
+  EXPECT_TRUE(in(3).empty());
+  EXPECT_EQ(in(17), std::vector<int>{1});
+  EXPECT_EQ(in(18), (std::vector<int>{1, 3}));
+
+  bands.assign(covers, 0);  // No rows at all: one band holds every cover.
+  ASSERT_EQ(bands.count(), 1);
+  EXPECT_EQ(in(0), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 // Where an opaque cover is drawn after a triangle, the triangle's coming, going or moving changes nothing: it damages
 // only what lies outside the covers. A cover that moves damages what it leaves and what it takes.
 TEST_F(KeptListTest, WhatACoverDrawnLaterHidesIsNotDamaged) {
-  const Rect bar{{0, 0}, {720, 96}}, panel{{0, 640}, {720, 1280}};
+  const Rect bar{{0, 0}, {720, 96}}, panel{{0, 640}, {720, 1280}}, pillar{{300, 200}, {400, 500}};
   const Rgba cloud{250, 250, 250, 255}, wall{120, 90, 60, 255}, enemy{200, 60, 90, 255};
   struct Case {
     const char* what;
@@ -320,6 +376,17 @@ TEST_F(KeptListTest, WhatACoverDrawnLaterHidesIsNotDamaged) {
        quads({{{{310, 700}, {370, 760}}, enemy}, {panel, wall, true}}),
        {panel},
        {}},
+      // The one that came and the one that went have the same bounds, but only the new one lies behind the list.
+      {"a figure in front of the list that changes and goes behind it",
+       quads({{panel, wall, true}, {{{300, 700}, {360, 760}}, enemy}}),
+       quads({{{{300, 700}, {360, 760}}, cloud}, {panel, wall, true}}),
+       {{{300, 700}, {360, 760}}},
+       {}},
+      {"an enemy wider than the pillar in front of it, which moves",
+       quads({{{{100, 300}, {600, 360}}, enemy}, {pillar, wall, true}}),
+       quads({{{{110, 300}, {610, 360}}, enemy}, {pillar, wall, true}}),
+       {{{100, 300}, {300, 360}}, {{400, 300}, {610, 360}}},
+       {{{320, 300}, {384, 360}}}},
   };
   const auto holds = [](const std::vector<Rect>& rects, const Rect& area) {
     // Every pixel of the area lies in one of the rectangles.

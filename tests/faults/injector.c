@@ -2,9 +2,10 @@
 // Nth call of one kind (once, or from then on) with a chosen errno, and can record the calls that change the disk,
 // so that a test can rebuild what a power cut would leave.
 //
-// FAULTS_ROOT    only paths under this folder count; FAULTS_SKIP, a folder inside it that does not count
+// FAULTS_ROOT    only paths under this folder count; FAULTS_SKIP, a folder inside it that does not count;
+//                FAULTS_ONLY, when set, the one path that counts (and the descriptors opened on it)
 // FAULTS_STATE   a file of struct Counts, shared by every process of the run (the driver forks one per launch)
-// FAULTS_CALL    open, read, write, fsync, rename or unlink: the kind to fail
+// FAULTS_CALL    open, read, write, fsync, rename, unlink or mkdir: the kind to fail
 // FAULTS_AT      which call of that kind fails first (1 is the first); FAULTS_FOREVER=1 fails every later one too
 // FAULTS_ERRNO   the error that it fails with
 // FAULTS_LOG     appends a record of every counted call that changes the disk (see tests/save/power_cut_test.cpp)
@@ -22,8 +23,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-enum Kind { kOpen, kRead, kWrite, kFsync, kRename, kUnlink, kKinds };
-static const char* const kKindNames[kKinds] = {"open", "read", "write", "fsync", "rename", "unlink"};
+enum Kind { kOpen, kRead, kWrite, kFsync, kRename, kUnlink, kMkdir, kKinds };
+static const char* const kKindNames[kKinds] = {"open", "read", "write", "fsync", "rename", "unlink", "mkdir"};
 
 // The layout of FAULTS_STATE.
 struct Counts {
@@ -34,7 +35,7 @@ struct Counts {
 enum { kMaxDescriptors = 4096, kMaxPath = 4096 };
 
 static struct Counts* counts;
-static char root[kMaxPath], skip[kMaxPath];
+static char root[kMaxPath], skip[kMaxPath], only[kMaxPath];
 static int failing = -1, forever, error;
 static long failAt;
 static int logFile = -1;
@@ -72,6 +73,8 @@ static void setUp(void) {
   if (value) snprintf(root, sizeof root, "%s/", value);
   value = getenv("FAULTS_SKIP");
   if (value) snprintf(skip, sizeof skip, "%s/", value);
+  value = getenv("FAULTS_ONLY");
+  if (value) snprintf(only, sizeof only, "%s", value);
   value = getenv("FAULTS_STATE");
   if (value) {
     const int file = realOpen(value, O_RDWR | O_CLOEXEC);
@@ -103,6 +106,7 @@ static void setUp(void) {
 
 static int isWatched(const char* path) {
   if (!root[0] || !path || path[0] != '/') return 0;
+  if (only[0] && strcmp(path, only) != 0) return 0;
   char folder[kMaxPath];
   snprintf(folder, sizeof folder, "%s/", path);  // the root itself counts
   if (strncmp(folder, root, strlen(root)) != 0) return 0;
@@ -240,8 +244,10 @@ int unlinkat(int folder, const char* path, int flags) {
 }
 
 int mkdir(const char* path, mode_t mode) {
+  if (!isWatched(path)) return realMkdir(path, mode);
+  if (shouldFail(kMkdir)) return -1;
   const int result = realMkdir(path, mode);
-  if (result == 0 && isWatched(path)) record(NULL, 0, "mkdir %s\n", path);
+  if (result == 0) record(NULL, 0, "mkdir %s\n", path);
   return result;
 }
 

@@ -48,17 +48,17 @@ TEST_F(Localisation, LookupsFollowTheLanguage) {
 TEST_F(Localisation, JoinedTextsTakeEachLanguagesTypography) {
   const struct {
     int language;
-    std::string_view labelled, decimal, percent, levelled, date;
+    std::string_view labelled, decimal, percent, levelled, date, duration;
   } cases[] = {
-      {kJapanese, "速度 : 1", "1.5", "30%", "剣 60LV", "2027/1/15 8:0:11"},
-      {kEnglish, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027-01-15 08:00:11"},
-      {kSimplifiedChinese, "速度：1", "1.5", "30%", "剣 LV\u00a060", "2027/01/15 08:00:11"},
-      {kKorean, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027. 01. 15. 08:00:11"},
-      {kSpanish, "Speed: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11"},
-      {kIndonesian, "Speed: 1", "1,5", "30%", "Sword LV\u00a060", "15/01/2027 08.00.11"},
-      {kFrench, "Speed\u00a0: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11"},
+      {kJapanese, "速度 : 1", "1.5", "30%", "剣 60LV", "2027/1/15 8:0:11", "26:3:9"},
+      {kEnglish, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027-01-15 08:00:11", "26:03:09"},
+      {kSimplifiedChinese, "速度：1", "1.5", "30%", "剣 LV\u00a060", "2027/01/15 08:00:11", "26:03:09"},
+      {kKorean, "Speed: 1", "1.5", "30%", "Sword LV\u00a060", "2027. 01. 15. 08:00:11", "26:03:09"},
+      {kSpanish, "Speed: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11", "26:03:09"},
+      {kIndonesian, "Speed: 1", "1,5", "30%", "Sword LV\u00a060", "15/01/2027 08.00.11", "26:03:09"},
+      {kFrench, "Speed\u00a0: 1", "1,5", "30\u00a0%", "Sword LV\u00a060", "15/01/2027 08:00:11", "26:03:09"},
   };
-  for (const auto& [language, labelled, decimal, percent, levelled, date] : cases) {
+  for (const auto& [language, labelled, decimal, percent, levelled, date, duration] : cases) {
     L::chengLang(language);
     const bool cjk = language == kJapanese || language == kSimplifiedChinese;
     EXPECT_EQ(L::labelled(cjk ? "速度" : "Speed", "1"), labelled) << language;
@@ -67,6 +67,7 @@ TEST_F(Localisation, JoinedTextsTakeEachLanguagesTypography) {
     EXPECT_EQ(L::percent("30"), percent) << language;
     EXPECT_EQ(L::levelled(cjk ? "剣" : "Sword", "60"), levelled) << language;
     EXPECT_EQ(L::dateTime(2027, 1, 15, 8, 0, 11), date) << language;
+    EXPECT_EQ(L::duration(26 * 3600 + 3 * 60 + 9), duration) << language;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace quarvel {
 namespace {
 
@@ -30,6 +32,20 @@ TEST(TableFile, ARefusalNamesFileLineAndReason) {
     const auto read = [text = content] {
       for (const auto& row : TableFile::parse(text, "t.tsv")) row.integer("a");
     };
+    EXPECT_THAT(read, testing::ThrowsMessage<TableError>(testing::StrEq(message)));
+  }
+}
+
+TEST(TableFile, ABoundedCellHoldsItsBoundsAndIsRefusedOutsideThem) {
+  const auto table = TableFile::parse("n\tshare\n0\t1\n-1\t1.5\n", "t.tsv");
+  EXPECT_EQ(table[0].integer("n", 0), 0);
+  EXPECT_EQ(table[0].real("share", 0, 1), 1);
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { table[1].integer("n", 0); }, "t.tsv:3: n is -1, but it must be at least 0"},
+      {[&] { table[0].integer("n", 1, 5); }, "t.tsv:2: n is 0, but it must be from 1 to 5"},
+      {[&] { table[1].real("share", 0, 1); }, "t.tsv:3: share is 1.5, but it must be from 0 to 1"},
+  };
+  for (const auto& [read, message] : cases) {
     EXPECT_THAT(read, testing::ThrowsMessage<TableError>(testing::StrEq(message)));
   }
 }

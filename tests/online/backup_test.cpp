@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include "app/error_popups.h"
 #include "foundation/text/localisation.h"
 #include "online/backup/backup_flow.h"
 #include "online/backup/backup_text.h"
@@ -6,6 +9,7 @@
 #include "platform/data/compression.h"
 #include "platform/data/crypto.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "save/counters.h"
 #include "save/mediator.h"
 #include "save/records/save_data.h"
@@ -92,7 +96,7 @@ TEST_F(BackupTest, ALegacyBackupWithTheLongestPlayedTimeIsRestoredWithItsIds) {
   store("longest", 7'000'000, dataStringOf(kLegacyText));
   store("as long, but later", 7'000'000, "junk");
   startRestore();
-  for (const char* shown : {": 2019-01-02 03:04:05", ": 201", ": 1:1:0", ": 340"})
+  for (const char* shown : {": 2019-01-02 03:04:05", ": 201", ": 1:01:00", ": 340"})
     driver.run(fmt::format("expect-text {}", shown));
   driver.run("press notice.yes\nwait 1");
   expectOutcome(L::g("復元に成功"));
@@ -161,6 +165,37 @@ TEST_F(BackupTest, ARestoreWhoseTimeCannotBeKeptSaysSo) {
   driver.run(fmt::format("press notice.yes\nwait 1\nexpect-text {}", L::g("復元に成功")));
   platform::setFileHook({});
   driver.run("expect-text not enough free storage");
+}
+
+// Something that holds no stored values in place of the file of the backup's time, and that no write can replace, is
+// set aside: the backup is done, its time is kept, and no message says that the game cannot be saved.
+TEST_F(BackupTest, AnOddFileInPlaceOfItsTimeIsSetAsideAndNothingFalseIsSaid) {
+  namespace fs = std::filesystem;
+  const fs::path stamps = platform::dataFolder() / "cslt";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(stamps.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directories(stamps / "inside"); }},
+      {"a link that leads nowhere", [&] { fs::create_symlink("nowhere", stamps); }},
+      {"a file of 3 GiB",
+       [&] {
+         std::ofstream(stamps).flush();
+         fs::resize_file(stamps, std::uintmax_t{3} << 30);
+       }},
+  };
+  for (const auto& [kind, spoil] : cases) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(stamps);
+    fs::remove_all(platform::homeFolder() / "unreadable");
+    spoil();
+    const fs::file_type type = fs::symlink_status(stamps).type();
+    ErrorInfoPopWindow::lastShown.clear();
+    driver.run("press title.backup\nwait 1\npress notice.yes\npress notice.yes\nwait 4");
+    expectOutcome(L::g("バックアップが完了しました。"));
+    EXPECT_EQ(ErrorInfoPopWindow::lastShown, "");
+    EXPECT_NEAR(CloudSaveLoadMana::GetCloudSaveLoadTime_Get(CloudSaveLoadTimeType::前回のバックアップ時間),
+                world.unixTime, 10);
+    EXPECT_EQ(fs::symlink_status(platform::homeFolder() / "unreadable/cslt").type(), type);
+  }
 }
 
 TEST_F(BackupTest, ARestoreThatCannotBeWrittenIsNoSuccess) {

@@ -117,15 +117,29 @@ TEST_F(DurabilityTest, AFileThatCannotBeReadIsLeftAloneAndStopsTheLoad) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   };
   const auto huge = [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{3} << 30); };
-  // The backup is needed only without the main file.
+  // The backup is needed only without the main file, or beside a damaged one; the device record is read after the
+  // cloud record. Nothing is moved before the load stops.
   const auto pipeAlone = [&](const fs::path& file) {
     fs::remove(main_);
     pipe(file);
   };
-  const std::pair<fs::path, std::function<void(const fs::path&)>> cases[] = {
-      {main_, folder}, {main_, pipe}, {main_, huge}, {backup_, pipeAlone}};
+  const auto pipeBesideDamage = [&](const fs::path& file) {
+    platform::replaceFile(main_, asBytes("damaged"));
+    pipe(file);
+  };
+  const fs::path device = platform::dataFolder() / "v9987";
+  const auto folderAfterDamage = [&](const fs::path& file) {
+    platform::replaceFile(main_, asBytes("damaged"));
+    folder(file);
+  };
+  const std::pair<fs::path, std::function<void(const fs::path&)>> cases[] = {{main_, folder},
+                                                                             {main_, pipe},
+                                                                             {main_, huge},
+                                                                             {backup_, pipeAlone},
+                                                                             {backup_, pipeBesideDamage},
+                                                                             {device, folderAfterDamage}};
   for (const auto& [file, spoil] : cases) {
-    const Bytes kept = *platform::readFile(file);
+    const std::optional<Bytes> kept = platform::readFile(file);
     spoil(file);
     const int status = inEarlierRun([] {
       try {
@@ -136,30 +150,91 @@ TEST_F(DurabilityTest, AFileThatCannotBeReadIsLeftAloneAndStopsTheLoad) {
     });
     EXPECT_EQ(status, kStopped) << file;
     EXPECT_THAT(keptFiles(), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(homeFolder_ / "unreadable")) << file;
     fs::remove_all(file);
-    platform::replaceFile(file, kept);
+    if (kept) platform::replaceFile(file, *kept);
     platform::replaceFile(main_, main);
   }
   EXPECT_EQ(platform::readFile(main_), main);
   EXPECT_EQ(loadedCrystals(), 20);
 }
 
-TEST_F(DurabilityTest, AnUnreadableBackupBesideAGoodMainFileIsLeftAsItIsAndNamed) {
+// Each way in which the system may refuse a spare copy, as it is put in place.
+const std::pair<const char*, std::function<void(const fs::path&)>> kUnreadable[] = {
+    {"folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+    {"pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+    {"device link", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+};
+
+// The copy is moved, as it is, into unreadable/, and the next backup writes a new one: the player is never left
+// without.
+TEST_F(DurabilityTest, AnUnreadableBackupBesideAGoodMainFileIsSetAsideAndWrittenAnew) {
+  for (const auto& [kind, spoil] : kUnreadable) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(homeFolder_ / "unreadable");
+    saveMainAndBackup();
+    fs::remove(backup_);
+    spoil(backup_);
+    const fs::file_type type = fs::symlink_status(backup_).type();
+    EXPECT_EQ(inEarlierRun([this] {
+                EXPECT_EQ(loadedCrystals(), 20);
+                ASSERT_EQ(unusableFiles().size(), 1u);
+                const UnusableFile& file = unusableFiles()[0];
+                EXPECT_EQ(file.file, backup_);
+                EXPECT_TRUE(file.readError && file.isWrittenAgain);
+                EXPECT_EQ(file.keptAs, homeFolder_ / "unreadable/v3897");
+                saveCrystals(30, DataSaveType::Backup);
+                saveCrystals(40);
+                EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+              }),
+              0);
+    EXPECT_EQ(fs::symlink_status(homeFolder_ / "unreadable/v3897").type(), type);
+    fs::remove(main_);
+    EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 30) << "the new spare copy";
+  }
+}
+
+// The device record's backup file is never written: one that cannot be read is left where it is.
+TEST_F(DurabilityTest, AnUnreadableDeviceBackupIsLeftWhereItIs) {
   saveMainAndBackup();
-  fs::remove(backup_);
-  ASSERT_EQ(mkfifo(backup_.c_str(), 0600), 0);
-  EXPECT_EQ(inEarlierRun([this] {
-              EXPECT_EQ(loadedCrystals(), 20);
-              ASSERT_EQ(backupsUnread().size(), 1u);
-              EXPECT_EQ(backupsUnread()[0].file(), backup_);
-              saveCrystals(30, DataSaveType::Backup);
-              saveCrystals(40);
-              EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+  ASSERT_EQ(inEarlierRun([] {
+              loadSave();
+              SaveDataNoCloud::mana().ManualValChangeON();
+              SaveDataNoCloud::mana().Save(DataSaveType::Fast);
             }),
             0);
-  EXPECT_EQ(fs::symlink_status(backup_).type(), fs::file_type::fifo);
-  EXPECT_THAT(keptFiles(), testing::IsEmpty());
-  EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 40);
+  const fs::path deviceBackup = platform::dataFolder() / "v7789";
+  ASSERT_EQ(mkfifo(deviceBackup.c_str(), 0600), 0);
+  EXPECT_EQ(inEarlierRun([&] {
+              EXPECT_EQ(loadedCrystals(), 20);
+              ASSERT_EQ(unusableFiles().size(), 1u);
+              EXPECT_FALSE(unusableFiles()[0].isWrittenAgain);
+              EXPECT_EQ(unusableFiles()[0].keptAs, std::nullopt);
+            }),
+            0);
+  EXPECT_EQ(fs::symlink_status(deviceBackup).type(), fs::file_type::fifo);
+  EXPECT_FALSE(fs::exists(homeFolder_ / "unreadable"));
+}
+
+// A folder sync that fails right after the move leaves the file moved: the next save syncs the folders first, and
+// saves. Before, it moved the file a second time and stopped every save with ENOENT.
+TEST_F(DurabilityTest, AMoveWhoseFolderSyncFailsIsSyncedBeforeTheNextSave) {
+  saveMainAndBackup();
+  platform::replaceFile(main_, asBytes("damaged"));
+  EXPECT_EQ(inEarlierRun([this] {
+              int syncs = 0;
+              platform::setFileHook([&](FileOperation operation, const fs::path& path) {
+                return !(operation == FileOperation::SyncFolder && path == homeFolder_ / "unreadable" && syncs++ == 0);
+              });
+              EXPECT_EQ(loadedCrystals(), 10);
+              EXPECT_EQ(unusableFiles().at(0).keptAs, homeFolder_ / "unreadable/v9387");
+              saveCrystals(50);
+              EXPECT_FALSE(SaveManaStaticCommonClass::IsOnesSaveError());
+              EXPECT_EQ(syncs, 2);
+            }),
+            0);
+  EXPECT_THAT(keptFiles(), UnorderedElementsAre("damaged"));
+  EXPECT_EQ(inEarlierRun([] { _exit(loadedCrystals()); }), 50);
 }
 
 TEST_F(DurabilityTest, AFailedBackupIsAWarningAndStopsNoSave) {

@@ -4,6 +4,7 @@
 // reports. For the tests that mistreat the disk.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,9 +92,26 @@ inline void makeOldHome(const fs::path& home) {
   std::ofstream(home / "data/v9387.tmp") << "the half of a save";
 }
 
+// Pipes and links are copied as what they are.
 inline void copyHome(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
+  fs::create_directories(to);
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / entry.path().lexically_relative(from);
+    switch (entry.symlink_status().type()) {
+      case fs::file_type::fifo:
+        if (::mkfifo(target.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + target.string());
+        break;
+      case fs::file_type::symlink:
+        fs::copy_symlink(entry.path(), target);
+        break;
+      case fs::file_type::directory:
+        fs::create_directory(target);
+        break;
+      default:
+        fs::copy_file(entry.path(), target);
+    }
+  }
 }
 
 }  // namespace quarvel

@@ -234,24 +234,65 @@ class Disk {
   int nextInode_ = 0;
 };
 
-class PowerCutTest : public testing::TestWithParam<bool> {};
+// A name whose folder a cut took away is gone too.
+bool reachable(const std::map<std::string, std::optional<Bytes>>& state, const fs::path& home, std::string path) {
+  while ((path = parentOf(path)) != home.string()) {
+    if (!state.contains(path)) return false;
+  }
+  return true;
+}
+
+// The homes that the play starts on: none; an old one with a stale temporary file; that, played once more so that it
+// has a spare copy, with a damaged main file; and that with an empty folder for its spare copy, which cannot be read.
+enum class HomeKind { New, Old, DamagedMain, UnreadableSpare };
+constexpr const char* kHomeNames[] = {"New", "Old", "DamagedMain", "UnreadableSpare"};
+constexpr const char* kDamaged = "the bytes of a damaged save";
+
+class PowerCutTest : public testing::TestWithParam<HomeKind> {
+ protected:
+  // What a launch may show, and what the state must hold: a file that could not be used is never lost, and the
+  // notice shows again only while it is still where it was.
+  static bool keepsWhatItCouldNotUse(const std::map<std::string, std::optional<Bytes>>& state, const fs::path& home) {
+    const auto kept = [&](const auto& entry) {
+      if (!reachable(state, home, entry.first)) return false;
+      if (GetParam() == HomeKind::DamagedMain) return entry.second && toText(*entry.second) == kDamaged;
+      return !entry.second && fs::path(entry.first).filename().string().starts_with("v3897") &&
+             parentOf(entry.first) != (home / "data").string();
+    };
+    const bool stillInPlace = GetParam() == HomeKind::UnreadableSpare &&
+                              state.contains((home / "data/v3897").string()) &&
+                              !state.at((home / "data/v3897").string());
+    return stillInPlace || std::ranges::any_of(state, kept);
+  }
+  static const char* notice() {
+    return GetParam() == HomeKind::DamagedMain ? "A damaged save file was found" : "spare copy of the saved game";
+  }
+};
 
 TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) {
-  const bool oldHome = GetParam();
+  const HomeKind kind = GetParam();
   const TemporaryFolder work;
   const fs::path home = work / "home";
   fs::create_directories(home);
-  if (oldHome) makeOldHome(home);
+  if (kind != HomeKind::New) makeOldHome(home);
+  if (kind == HomeKind::DamagedMain || kind == HomeKind::UnreadableSpare) launch(home);  // It writes the spare copy.
+  if (kind == HomeKind::DamagedMain) std::ofstream(home / "data/v9387") << kDamaged;
+  if (kind == HomeKind::UnreadableSpare) {
+    fs::remove(home / "data/v3897");
+    fs::create_directory(home / "data/v3897");
+  }
+  const bool hasNotice = kind == HomeKind::DamagedMain || kind == HomeKind::UnreadableSpare;
   const fs::path before = work / "before";
   copyHome(home, before);
 
+  const std::string script =
+      hasNotice ? "wait-for 30 scene == title\npress storage.close\n" + std::string(kPlay) : kPlay;
   ASSERT_EQ(
-      play(home, kPlay, {{"FAULTS_ROOT", home}, {"FAULTS_SKIP", home / "services"}, {"FAULTS_LOG", work / "record"}})
+      play(home, script, {{"FAULTS_ROOT", home}, {"FAULTS_SKIP", home / "services"}, {"FAULTS_LOG", work / "record"}})
           .status,
       0);
   const std::vector<Call> calls = readRecord(work / "record");
   ASSERT_FALSE(calls.empty());
-
   // The states a cut can leave, each with the play of the newest save reported written before it.
   const std::string main = (home / "data/v9387").string();
   std::map<std::map<std::string, std::optional<Bytes>>, double> states;
@@ -274,9 +315,14 @@ TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) 
   }
   ASSERT_GT(reported, 0);
 
-  int lost = 0, hidden = 0;
+  int lost = 0, hidden = 0, told = 0;
   const fs::path cut = work / "cut";
   for (const auto& [tree, expected] : states) {
+    if (hasNotice && !keepsWhatItCouldNotUse(tree, home)) {
+      ++lost;
+      ADD_FAILURE() << "a state lost the file that could not be used";
+      continue;
+    }
     fs::remove_all(cut);
     fs::create_directories(cut);
     for (const auto& [path, content] : tree) {
@@ -290,41 +336,54 @@ TEST_P(PowerCutTest, EveryStateACutCanLeaveLoadsTheLastSaveReportedOrANewerOne) 
     }
     fs::copy(home / "services", cut / "services", fs::copy_options::recursive);
     const Played launched = launch(cut);
-    if (launched.status != 0 || !launched.states.at(0).at("storage_message").get<std::string>().empty()) {
+    const std::string message =
+        launched.status == 0 ? launched.states.at(0).at("storage_message").get<std::string>() : "";
+    if (hasNotice && message.find(notice()) != std::string::npos) ++told;
+    if (launched.status != 0 || (!message.empty() && (!hasNotice || message.find(notice()) == std::string::npos))) {
       ++hidden;
-      ADD_FAILURE() << "a state was not played: " << launched.errors;
+      ADD_FAILURE() << "a state was not played: " << message << launched.errors;
     } else if (launched.states.at(0).at("play_seconds").get<double>() < expected) {
       ++lost;
       ADD_FAILURE() << "a state loaded an older save than the one reported written";
     }
   }
-  std::cout << fmt::format("{} home: {} calls, {} states built, {} different ones launched, {} lost, {} hidden\n",
-                           oldHome ? "old" : "new", calls.size(), built, states.size(), lost, hidden);
+  std::cout << fmt::format(
+      "{} home: {} calls, {} states built, {} different ones launched, {} lost, {} hidden, {} told again of the file\n",
+      kHomeNames[int(kind)], calls.size(), built, states.size(), lost, hidden, told);
 }
 
-// A damaged file goes into unreadable/ only once that folder's name is durable: here the sync that follows its making
-// fails, and a cut after any later call must still leave the damaged bytes somewhere.
-TEST(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
+// A damaged file goes into unreadable/ only once that folder's name is durable, and nothing more is written until
+// both folders of the move are synced: here one of the syncs of the set-aside fails (after unreadable/ is made, after
+// the move in unreadable/, after it in data/), and a cut after any later call must still leave the damaged bytes
+// somewhere. The game goes on from the spare copy, says so, and saves.
+class PowerCutAfterAFailedFolderSync : public testing::TestWithParam<int> {};
+
+TEST_P(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
   const TemporaryFolder work;
   const fs::path home = work / "home";
   fs::create_directories(home);
   ASSERT_EQ(play(home, kPlay).status, 0);
-  const std::string damaged = "the bytes of a damaged save";
-  std::ofstream(home / "data/v9387") << damaged;
+  ASSERT_EQ(launch(home).status, 0);  // It writes the spare copy.
+  std::ofstream(home / "data/v9387") << kDamaged;
   const fs::path before = work / "before";
   copyHome(home, before);
 
   std::ofstream(work / "counts").flush();
-  const Played played = play(home, kPlay,
+  const Played played = play(home,
+                             "wait-for 30 scene == title\nexpect-text the last good save\npress storage.close\n" +
+                                 std::string(kPlay) + "relaunch\nwait-for 30 scene == title\nstate\n",
                              {{"FAULTS_ROOT", home},
                               {"FAULTS_SKIP", home / "services"},
                               {"FAULTS_STATE", work / "counts"},
                               {"FAULTS_LOG", work / "record"},
                               {"FAULTS_CALL", "fsync"},
-                              {"FAULTS_AT", "1"},
+                              {"FAULTS_AT", std::to_string(GetParam())},
                               {"FAULTS_ERRNO", std::to_string(EIO)}});
   ASSERT_EQ(played.status, 0) << played.errors;
-  ASSERT_THAT(played.errors, testing::HasSubstr("can be neither read nor moved")) << "the sync did not fail";
+  EXPECT_EQ(played.states.at(0).at("storage_message"), "") << "the next launch";
+  long counts[8] = {};  // the injector's calls of each kind, then the failed ones
+  std::ifstream(work / "counts", std::ios::binary).read(reinterpret_cast<char*>(counts), sizeof counts);
+  ASSERT_EQ(counts[7], 1) << "the sync did not fail";
   const std::vector<Call> calls = readRecord(work / "record");
 
   Disk disk(before, home);
@@ -332,15 +391,8 @@ TEST(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
   for (std::size_t done = 0;; ++done) {
     for (const auto& state : disk.afterACut()) {
       ++states;
-      // A name whose folder a cut took away is gone too.
-      const auto reachable = [&](std::string path) {
-        while ((path = parentOf(path)) != home.string()) {
-          if (!state.contains(path)) return false;
-        }
-        return true;
-      };
       const auto holds = [&](const auto& entry) {
-        return entry.second && toText(*entry.second) == damaged && reachable(entry.first);
+        return entry.second && toText(*entry.second) == kDamaged && reachable(state, home, entry.first);
       };
       if (std::ranges::none_of(state, holds)) ++lost;
     }
@@ -348,11 +400,18 @@ TEST(PowerCutAfterAFailedFolderSync, LosesNoFileSetAside) {
     disk.run(calls[done]);
   }
   EXPECT_EQ(lost, 0) << "of " << states << " states";
-  EXPECT_TRUE(fs::exists(home / "unreadable/v9387"));
+  EXPECT_EQ(platform::readTextFile(home / "unreadable/v9387"), kDamaged);
+  std::cout << fmt::format("sync {} fails: {} states, {} lost\n", GetParam(), states, lost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Homes, PowerCutTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Old" : "New"; });
+constexpr const char* kSyncNames[] = {"", "OfTheHomeAfterMakingUnreadable", "OfUnreadable", "OfData"};
+INSTANTIATE_TEST_SUITE_P(Syncs, PowerCutAfterAFailedFolderSync, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kSyncNames[info.param]); });
+
+INSTANTIATE_TEST_SUITE_P(Homes, PowerCutTest,
+                         testing::Values(HomeKind::New, HomeKind::Old, HomeKind::DamagedMain,
+                                         HomeKind::UnreadableSpare),
+                         [](const testing::TestParamInfo<HomeKind>& info) { return kHomeNames[int(info.param)]; });
 
 }  // namespace
 }  // namespace quarvel

@@ -22,6 +22,7 @@ namespace quarvel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class HudTest : public ScreensTest {
  protected:
@@ -50,6 +51,21 @@ TEST_F(HudTest, CrystalsCountDownAndStopAtTheBalance) {
   const std::vector<std::string> shown = watch(*hud().bottomMainListWindowMana->shopCrystalBonusUIMana->crystalText);
   EXPECT_THAT(std::span(shown).first(4), ElementsAre("74", "54", "40", "29"));
   EXPECT_EQ(shown.back(), "0");
+}
+
+// Folded, the skill-damage panel keeps its size and title; until its item is found, it says that the item is needed.
+TEST_F(HudTest, TheFoldedSkillPanelTellsOfItsItemUntilItIsFound) {
+  for (const bool found : {false, true}) {
+    if (found) driver.run("give item 67 1");
+    driver.wait(0.2);
+    const std::optional<Widget> panel = driver.findButton("skill_damage");
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->rect.width(), 180, 0.01) << found;
+    EXPECT_NEAR(panel->rect.height(), 86, 0.01) << found;
+    EXPECT_THAT(panel->text, HasSubstr(L::g("スキルダメージボーナス省略")));
+    EXPECT_EQ(panel->text.find(L::g("アイテムが必要です")) == std::string::npos, found) << panel->text;
+    EXPECT_EQ(panel->text.find(L::g("移動速度")) != std::string::npos, found) << panel->text;
+  }
 }
 
 TEST_F(HudTest, AWarningRisesAndGoesAndANewOneStartsOver) {

@@ -135,12 +135,21 @@ TEST_F(ListsTest, RowsMadeAtTheStartShowTheEntriesAsTheyAreWhenTheListFirstOpens
   EXPECT_EQ(first.textTitleATK->text(), L::gTMP("攻撃力"));
 }
 
-TEST_F(ListsTest, TheShopsCrystalCounterIsWrittenBeforeTheShopFirstOpens) {
-  // The warming only finds the letters of texts that are written by then.
-  const ShopCrystalBonusUIMana& counter = *panel().shopCrystalBonusUIMana;
+// The shop is built before the language is chosen; its crystal counter's captions are written as it is first shown.
+// From floor 5 on, the tutorial lets the shop open.
+class CrystalCounterTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CrystalCounterTest, SpeaksThePlayersLanguage) {
+  driver.run(fmt::format("device language {}\nreach 5\nstart\npress tab.shop\nwait 0.1", GetParam()));
+  const ShopCrystalBonusUIMana& counter =
+      *driver.scene().mainGame->mainGameUIC->bottomMainListWindowMana->shopCrystalBonusUIMana;
+  ASSERT_NE(L::gcountryNum, kEnglish);
   EXPECT_EQ(counter.titleText->text(), L::gTMP("クリパワー"));
   EXPECT_EQ(counter.crystalBounusSetumeiText->text(), L::gTMP("クリスタルボー特定の装備が"));
+  EXPECT_EQ(counter.titleText->foreseenText(), counter.titleText->text()) << "what the warming was told";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CrystalCounterTest, testing::Values("ja", "fr"));
 
 TEST_F(ListsTest, AChestOpenedOverTheItemTabShowsUpInIt) {
   panel().ListWindowClick(WindowType::ItemWindow, false);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Starts the real game in a real window. Run it under Xvfb: xvfb-run tests/window/window_test.py BUILD_FOLDER"""
 
+import fcntl
 import json
 import os
 import signal
@@ -20,10 +21,10 @@ def xdotool(*arguments) -> str:
     return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
 
 
-def message_box() -> str:
-    """The id of the open message box of a refused start, or nothing."""
+def message_box(title="Quarvel cannot start") -> str:
+    """The id of an open message box, or nothing. Unlike the game's window, a box has no class."""
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
-    return next((line.split()[0] for line in tree.splitlines() if '"Quarvel cannot start"' in line), "")
+    return next((line.split()[0] for line in tree.splitlines() if f'"{title}": ()' in line), "")
 
 
 def drive(script: str, *options) -> dict:
@@ -114,6 +115,64 @@ class WindowTest(unittest.TestCase):
         log = game.communicate(timeout=PATIENCE)[1]
         self.assertEqual(game.returncode, 0)
         self.assertIn("InitInstMana.Init()", log)
+
+    def test_a_signal_at_the_box_of_a_refused_start_takes_the_box_along(self):
+        (self.home / "settings.toml").write_text("[save\n")
+        game = self.launch()
+        self.until(message_box, "the message box")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE), -signal.SIGTERM)
+        self.until(lambda: not message_box(), "the box to close")
+
+    def test_a_second_signal_ends_the_game_at_the_box_of_a_failed_save(self):
+        """The first quits, and the box then says that saving had stopped."""
+        failing = {"LD_PRELOAD": BUILD / "fault_injector.so", "FAULTS_ROOT": self.home / "data", "FAULTS_CALL": "rename",
+                   "FAULTS_AT": "1", "FAULTS_FOREVER": "1", "FAULTS_ERRNO": "5"}
+        game = self.launch(environment={**ENVIRONMENT, **{key: str(value) for key, value in failing.items()}})
+        self.until(lambda: xdotool("search", "--onlyvisible", "--name", "^Quarvel$"), "the window")
+        time.sleep(3)  # The start saves at once.
+        game.send_signal(signal.SIGTERM)
+        self.until(lambda: message_box("Quarvel"), "the box of the failed save")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(10), -signal.SIGTERM)
+        self.until(lambda: not message_box("Quarvel"), "the box to close")
+
+    def test_a_second_signal_ends_a_stuck_game_after_a_last_save(self):
+        """The game is stuck writing to a full pipe, as to a terminal that the player stopped with Ctrl-S."""
+        reading, writing = os.pipe()
+        self.addCleanup(os.close, reading)
+        fcntl.fcntl(writing, fcntl.F_SETPIPE_SZ, 4096)
+        command = [BUILD / "quarvel", "--home", self.home, "--verbose"]
+        game = self.enterContext(subprocess.Popen(command, env=ENVIRONMENT, stderr=writing))
+        self.addCleanup(game.kill)
+        save = self.home / "data" / "v9387"
+        self.until(save.exists, "the first save")
+        window = self.until(lambda: xdotool("search", "--onlyvisible", "--name", "^Quarvel$"), "the window").split()[0]
+        os.set_blocking(writing, False)  # The game's standard error too, as they share the pipe's end: for a moment.
+        for piece in (b"-" * 512, b"-"):
+            try:
+                while True:
+                    os.write(writing, piece)
+            except BlockingIOError:
+                pass
+        os.set_blocking(writing, True)
+        os.close(writing)
+        main_thread = Path(f"/proc/{game.pid}/wchan")
+
+        def stuck() -> bool:
+            xdotool("mousemove", "--window", window, 300, 300, "click", 1)  # Its log tells of the click a second later.
+            time.sleep(1.5)
+            return main_thread.read_text().endswith("pipe_write")  # anon_pipe_write on newer kernels
+
+        self.until(stuck, "the game to be stuck")
+        saved = save.stat().st_mtime_ns
+        game.send_signal(signal.SIGTERM)
+        time.sleep(4)
+        self.assertIsNone(game.poll(), "a stuck game takes no quit")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(10), -signal.SIGTERM)
+        self.assertGreater(save.stat().st_mtime_ns, saved, "the last save")
+        self.assertGreater(drive("start\nstate", "--home", self.home)["coins"], "")
 
     def test_a_bad_start_gives_one_line(self):
         self.assert_refused(self.launch("--nonsense"), "--nonsense", box=False)  # typed in a terminal

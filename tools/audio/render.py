@@ -20,6 +20,7 @@ import numpy as np  # noqa: E402
 
 import ogg  # noqa: E402
 import score as notation  # noqa: E402
+import taps  # noqa: E402
 from instruments import DRUMS, INSTRUMENTS, SOUNDFONT  # noqa: E402
 
 RATE = 44100
@@ -28,7 +29,8 @@ OUTPUT = ROOT / "assets" / "audio"
 TAIL_SECONDS = 6  # room for the last notes and their reverberation
 PEAK_LIMIT = -1.5  # dBFS
 SILENCE = 0.002
-EFFECTS_ABOVE_MUSIC = 3  # dB, so that an effect is heard over any tune
+# Effects that a player may start this many times a second, every one heard.
+TAPPED = {"summon": 10}
 BRIGHT = 8000  # Hz
 DULLING_LIMIT = 6  # dB of the bright share that mixing and encoding may lose
 LIKENESS_LIMIT = 6  # dB: two effects whose fingerprints differ by less would be taken for one another
@@ -282,12 +284,17 @@ def render(name):
 
 def compare():
     """Checks the effects against the tunes and against one another, rendered now or before."""
-    tunes = {path.stem: loudness(decode(path.read_bytes()), True) for path in sorted(OUTPUT.glob("music/*.ogg"))}
+    tunes = {path.stem: decode(path.read_bytes()) for path in sorted(OUTPUT.glob("music/*.ogg"))}
     effects = {path.stem: decode(path.read_bytes()) for path in sorted(OUTPUT.glob("effects/*.ogg"))}
-    faults, loudest = [], max(tunes.values())
+    faults, (loudest, _) = [], taps.loudest(tunes)
     for name, mix in effects.items():
-        if loudness(mix, False) < loudest + EFFECTS_ABOVE_MUSIC:
-            faults.append(f"effects/{name} is not {EFFECTS_ABOVE_MUSIC} dB above the loudest tune, {loudest:.1f} LUFS")
+        if taps.presence(mix, loudest) < taps.PRESENCE:
+            faults.append(f"effects/{name} is not {taps.PRESENCE} dB above the loudest tune, {loudest:.1f} LUFS")
+    for name, rate in TAPPED.items():
+        over = taps.over_day(effects[name], tunes["day"], rate)
+        print(f"effects/{name} {rate} times a second stands {over:.1f} LU over the day tune")
+        if over > taps.OVER_MUSIC:
+            faults.append(f"effects/{name} {rate} times a second drowns the day tune")
     shapes = {name: fingerprint(mix) for name, mix in effects.items()}
     names = list(shapes)
     likeness = [

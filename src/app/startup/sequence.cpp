@@ -126,8 +126,9 @@ bool StaticSceneInitMana::hasRoomToSave() {
   return false;
 }
 
-// A save file that the system cannot read stops the start with a message: the game would otherwise go on without it
-// and, at its first save, write over what the player had.
+// A save file that the system cannot read stops the start with a message, before anything is moved: the game would
+// otherwise go on without it and, at its first save, write over what the player had. Once both records are loaded,
+// the files that could not be used are moved aside, and the player is told once what was done.
 bool StaticSceneInitMana::savesAreReadable() {
   try {
     SaveDataOnCloud::mana();
@@ -138,8 +139,9 @@ bool StaticSceneInitMana::savesAreReadable() {
     _ErrorInfoPopWindow->closeButton->setActive(false);  // There is nothing behind it.
     return false;
   }
-  if (!filesSetAside().empty()) ErrorInfoPop::SavesSetAside(filesSetAside().back().parent_path());
-  if (!backupsUnread().empty()) ErrorInfoPop::UnreadableBackup(backupsUnread().back());
+  setAsideUnusableFiles();
+  ErrorInfoPop::UnusableSaveFiles(unusableFiles(),
+                                  SaveManaMessePackV2<SaveV2Data_OnCloud>::loadedFrom() == LoadedFrom::Nothing);
   return true;
 }
 

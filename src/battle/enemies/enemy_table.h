@@ -23,9 +23,14 @@ struct DataEnemy {
     int Kotei1 = -1;  // kotei, fixed: just this group, whatever else claims it
     int Kotei2 = -1;
     int Kotei3 = -1;
+
+    // The names of its pictures, from 0.
+    std::string ordinaryPicture(int index) const;
+    std::string bossPicture(int index) const;
   };
 
-  // Reads tables/enemies.tsv, in which every group of the first hundred floors must have its monster.
+  // Reads tables/enemies.tsv, in which every group of the first hundred floors must have its monster and every
+  // monster its pictures.
   static DataEnemy load();
 
   std::vector<Param> param;

@@ -26,7 +26,7 @@ void EnemyGraMane::start() {
   for (const DataEnemy::Param& row : dataEnemy.param) {
     Pictures& pictures = pictures_.emplace_back();
     pictures.ordinary.resize(row.a);
-    for (int i = 0; i < row.b; ++i) pictures.bosses.push_back(Sprite::get(fmt::format("{}/boss_{}", row.Sprites, i)));
+    for (int i = 0; i < row.b; ++i) pictures.bosses.push_back(Sprite::get(row.bossPicture(i)));
   }
   assignFloors();
 }
@@ -65,7 +65,7 @@ const Sprite* EnemyGraMane::getSprite(int floor, int eneNum) {
 }
 
 void EnemyGraMane::setSprite(int mlID, int r) {
-  pictures_[mlID].ordinary[r] = Sprite::get(fmt::format("{}/{}", dataEnemy.param[mlID].Sprites, r));
+  pictures_[mlID].ordinary[r] = Sprite::get(dataEnemy.param[mlID].ordinaryPicture(r));
 }
 
 }  // namespace quarvel

@@ -19,7 +19,8 @@ class IcoGraMana : public Component, public Instance<IcoGraMana> {
   const Sprite* icoOnInterAdBeforWindow = nullptr;
   const Sprite* icoRedTakarabako = nullptr;  // red chest
   const Sprite* icoSolSkill1 = nullptr;
-  // The pictures inside messages that pay nothing.
+  // The pictures inside messages whose text names no reward.
+  const Sprite* icoCoin = nullptr;
   const Sprite* icoCrystal = nullptr;
   const Sprite* icoNoNetwork = nullptr;
   const Sprite* icoNewWorld = nullptr;

@@ -13,9 +13,12 @@ DataMy DataMy::load() {
   DataMy table;
   for (const auto& row : file) {
     if (row.integer("ID") != std::ssize(table.param)) row.refuse("the kinds must be in the order of their ids");
-    table.param.push_back({row.integer("ID"), row.text("Name"), row.integer("Gra"), row.real("AddTime"),
-                           row.number("Hp"), row.number("Atk"), row.real("Speed"), row.number("CoinP1"),
-                           row.number("CoinP2")});
+    const float addTime = row.real("AddTime");
+    if (!(addTime > 0)) row.refuse(fmt::format("AddTime is {}, but a time between two soldiers is above 0", addTime));
+    // The base stats and both terms of the level price are amounts: a negative one would turn a stat or a price over.
+    table.param.push_back({row.integer("ID"), row.text("Name"), row.integer("Gra"), addTime, row.number("Hp", 0),
+                           row.number("Atk", 0), row.real("Speed", 0), row.number("CoinP1", 0),
+                           row.number("CoinP2", 0)});
   }
   return table;
 }

@@ -13,9 +13,10 @@ ItemData_DO readItem(const TableFile::Row& row) {
       .itemID = row.integer("id"),
       .droprank = row.real("droprank"),
       .droprank2 = row.real("droprank2"),
-      .plusPara = row.number("plusPara"),
-      .plusPara2 = row.number("plusPara2"),
-      .plusLimitPara = row.number("plusLimitPara"),
+      // A level only ever adds to an item: a value that fell with the levels would turn its effect on the player.
+      .plusPara = row.number("plusPara", 0),
+      .plusPara2 = row.number("plusPara2", 0),
+      .plusLimitPara = row.number("plusLimitPara", 0),
       .plusLimitLine = row.number("plusLimitLine"),
       .max = row.integer("max"),
       .prameMaeStr = row.text("parameMaeStr"),
@@ -31,7 +32,8 @@ ItemData_DO readItem(const TableFile::Row& row) {
 
 void readGoldColumns(const TableFile::Row& row, ItemData_DO& item) {
   item.BoxGold1 = row.integer("BoxGold1");
-  item.BoxGold1_GetLV = row.integer("BoxGold1_GetLV");
+  item.BoxGold1_GetLV = row.integer("BoxGold1_GetLV", 0);  // a level, 0 for any
+  // A negative minimum keeps the item out of level-2 chests.
   item.BoxGold2_Min = row.real("BoxGold2_Min");
   item.BoxGold2_Max = row.real("BoxGold2_Max");
   if (item.BoxGold2_Max < item.BoxGold2_Min) row.refuse("BoxGold2_Max is below BoxGold2_Min");

@@ -36,17 +36,25 @@ void TimeRankingHousyuMana::load() {
   if (std::ssize(table) != std::ptrdiff_t{kLeagues} * kBands)
     table.refuse("each of the three leagues needs seven rows");
 
+  constexpr int kNone = -1;
+  constexpr int kLastPlace = 100;  // percent
+  // A count of a reward, or -1 for none.
+  const auto count = [](const TableFile::Row& row, std::string_view column) { return row.integer(column, kNone); };
+
   std::vector<int> places;
   decltype(rankHousyuDict) rewards;
   for (int index = 0; const auto& row : table) {
     const int league = index / kBands;
     const int band = index++ % kBands;
-    if (league == 0) places.push_back(row.integer("place"));
-    if (row.integer("league") != league || row.integer("place") != places[band]) {
+    // A place takes the first band whose bound it does not pass, so the bounds rise.
+    const int place = row.integer("place", 0, kLastPlace);
+    if (league == 0 && band > 0 && place <= places.back()) row.refuse("the places must rise");
+    if (league == 0) places.push_back(place);
+    if (row.integer("league") != league || place != places[band]) {
       row.refuse("the leagues must be in order and have the same places");
     }
-    rewards[league].push_back({row.integer("crystal"), row.integer("redBox"), row.integer("goldBoxLV2"),
-                               row.integer("goldBoxLV3"), row.integer("skill1"), row.integer("skill2")});
+    rewards[league].push_back({count(row, "crystal"), count(row, "redBox"), count(row, "goldBoxLV2"),
+                               count(row, "goldBoxLV3"), count(row, "skill1"), count(row, "skill2")});
   }
   zyuniNumList = std::move(places);
   rankHousyuDict = std::move(rewards);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,6 +12,9 @@
 
 namespace quarvel {
 namespace {
+
+// Far more than any sound of the game's: the longest piece of music has 1 MB.
+constexpr std::uintmax_t kMaxSoundBytes = 32 << 20;
 
 struct Library {
   std::filesystem::path folder;
@@ -29,16 +33,30 @@ Integer readAfter(const std::string& bytes, size_t mark, size_t offset) {
 // Without decoding: the last Ogg page holds the number of samples, and the first Vorbis header their rate.
 AudioClip clipOf(const std::filesystem::path& path) {
   std::error_code error;
-  // A pipe or a device would hold the start for ever.
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw FatalError(fmt::format("the sound {} is missing or no regular file", path.string()));
+  const std::filesystem::file_type kind = std::filesystem::status(path, error).type();
+  if (kind == std::filesystem::file_type::not_found) {
+    throw FatalError(fmt::format("the sound {} is missing", path.string()));
   }
-  const auto size = std::filesystem::file_size(path, error);
-  std::string bytes(error ? 0 : size, '\0');
-  std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (error) throw FatalError(fmt::format("the sound {} cannot be read: {}", path.string(), error.message()));
+  // A pipe or a device would hold the start for ever.
+  if (kind != std::filesystem::file_type::regular) {
+    throw FatalError(fmt::format("the sound {} is not a regular file", path.string()));
+  }
+  // It is read whole.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw FatalError(fmt::format("the sound {} cannot be read: {}", path.string(), error.message()));
+  if (size > kMaxSoundBytes) {
+    throw FatalError(fmt::format("the sound {} is {} bytes, more than the {} that a sound may have", path.string(),
+                                 size, kMaxSoundBytes));
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes(size, '\0');
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    throw FatalError(fmt::format("the sound {} cannot be read: {}", path.string(), std::strerror(errno)));
+  }
   const auto samples = readAfter<int64_t>(bytes, bytes.rfind("OggS"), 6);
   const auto rate = readAfter<int32_t>(bytes, bytes.find("\1vorbis"), 12);
-  if (samples <= 0 || rate <= 0) throw FatalError(fmt::format("the sound {} is missing or broken", path.string()));
+  if (samples <= 0 || rate <= 0) throw FatalError(fmt::format("the sound {} is broken", path.string()));
   return {path, static_cast<float>(samples) / static_cast<float>(rate), rate};
 }
 

@@ -105,6 +105,8 @@ void Mixer::addVoice(Voice& voice) {
   const std::vector<int16_t>* samples = nullptr;
   if (voice.stream) {
     fillWindow(voice, step, frames);
+    // Played to its end when the last buffer took its last frame: nothing is left to play.
+    voice.stopped |= voice.window.size() < 2;
     samples = &voice.window;
   } else if (const auto decoded = samples_.find(voice.clip); decoded != samples_.end() && !streamed(voice.clip)) {
     samples = &decoded->second;
@@ -141,6 +143,10 @@ void Mixer::fillWindow(Voice& voice, double step, size_t frames) {
   const size_t passed = std::min(static_cast<size_t>(voice.frame), window.size() / 2);
   window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(2 * passed));
   voice.frame -= static_cast<double>(passed);
+  // The buffer's last frame plays at `frame + step * (frames - 1)`, blended with the frame after: so the window must
+  // hold the frames up to one past that position's whole part. Counted from a step further on, where the voice stands
+  // after the buffer, it also covers the rounding of the running sum. A frame fewer would leave a pitch below 1 a
+  // frame short whenever the buffer's last step crosses no whole frame.
   const auto wanted = 2 * (static_cast<size_t>(voice.frame + step * static_cast<double>(frames)) + 2);
   bool rewound = false;
   while (window.size() < wanted) {

@@ -78,6 +78,8 @@ void AtlasWarmer::survey(const GameObject& object, std::set<Look>& looks) {
         TextStyle style = text->style;
         style.fontSize = size;
         queueText(text->text(), style, object.rectIfAny()->size(), text->outlineWidth, zoom);
+        if (text->foreseenText)
+          queueText(text->foreseenText(), style, object.rectIfAny()->size(), text->outlineWidth, zoom);
         looks.emplace(size, style.bold, text->outlineWidth, zoom);
       }
     }

@@ -18,9 +18,9 @@ class Sprite;
 class Text;
 
 // Fills the atlas ahead of need, a little each frame, so that a window's first opening finds its pictures and letters
-// there: those of the scene's interface, hidden parts included, and the foreseen ones, then the small pictures of the
-// art folder, then the digits and signs of numbers in each style of ordinary size. It stops for good when the atlas has
-// no more room to spare.
+// there: those of the scene's interface, hidden parts included, with the texts that its owners foresee for it, and the
+// foreseen pictures, then the small pictures of the art folder, then the digits and signs of numbers in each style of
+// ordinary size. It stops for good when the atlas has no more room to spare.
 class AtlasWarmer {
  public:
   static constexpr std::chrono::milliseconds kTimeEachFrame{2};

@@ -17,7 +17,6 @@ constexpr size_t kMostRects = 12;
 constexpr size_t kMostGathered = 48;
 // Of the covers over a damaged triangle, this many are cut out, one within another; the rest of it is damaged whole.
 constexpr int kMostCoversCut = 4;
-constexpr float kCoverBand = 64;  // Rows.
 
 Rect boundsOf(const DrawList::Vertex* corners) {
   Rect bounds{corners[0].position, corners[0].position};
@@ -139,7 +138,8 @@ void piecesBehindCovers(const DrawList& list, const std::vector<Rect>& rects, st
 
 const std::vector<Rect>& Damage::update(const DrawList& list, Vec2 pictureSize) {
   collect(list);
-  nextCovers_.assign(list.covers, pictureSize.y);
+  nextCovers_.all = list.covers;
+  nextCovers_.bands.assign(list.covers, pictureSize.y);
   rects_.clear();
   const bool background = std::memcmp(&background_, &list.background, sizeof(Rgba)) != 0;
   if (whole_ || pictureSize != size_ || background) {
@@ -231,20 +231,6 @@ void Damage::compare() {
   }
 }
 
-void Damage::Covers::assign(const std::vector<DrawList::Cover>& covers, float height) {
-  all = covers;
-  const int bands = std::max(1, static_cast<int>(std::ceil(height / kCoverBand)));
-  starts.assign(bands + 1, 0);
-  inBands.clear();
-  for (int band = 0; band < bands; ++band) {
-    const float top = static_cast<float>(band) * kCoverBand, bottom = top + kCoverBand;
-    for (int index = 0; index < std::ssize(all); ++index) {
-      if (all[index].rect.max.y > top && all[index].rect.min.y < bottom) inBands.push_back(index);
-    }
-    starts[band + 1] = static_cast<int>(inBands.size());
-  }
-}
-
 // Where a cover drawn after a triangle lies, the cover and what comes after it make the picture, in both lists alike
 // unless they damage it themselves: a cover that came, went or moved is a quad that did. So a triangle that came or
 // went behind it damages only what lies outside.
@@ -258,16 +244,14 @@ void Damage::markUncovered(const Triangle& triangle, const Covers& covers) {
   if (marked == marked_) return;
   marked_ = marked;
   // Those of the bands of its top and bottom rows are looked at: a cover missed only leaves more damage.
-  const int last = static_cast<int>(covers.starts.size()) - 2;
-  const int top = std::clamp(static_cast<int>(bounds.min.y / kCoverBand), 0, last);
-  const int bottom = std::clamp(static_cast<int>((bounds.max.y - 1) / kCoverBand), 0, last);
+  const int top = covers.bands.bandOf(bounds.min.y), bottom = covers.bands.bandOf(bounds.max.y - 1);
   over_.clear();
   for (const int band : {top, bottom}) {
-    const int* const end = covers.inBands.data() + covers.starts[band + 1];
+    const std::span<const int> inBand = covers.bands.covers(band);
     // Those that end after the triangle's last corner are drawn over it.
-    const int* at = std::partition_point(covers.inBands.data() + covers.starts[band], end,
-                                         [&](int index) { return covers.all[index].end <= triangle.first + 2; });
-    for (; at != end; ++at) {
+    const auto after = std::partition_point(inBand.begin(), inBand.end(),
+                                            [&](int index) { return covers.all[index].end <= triangle.first + 2; });
+    for (auto at = after; at != inBand.end(); ++at) {
       if (covers.all[*at].rect.overlaps(bounds)) over_.push_back(*at);
     }
     if (bottom == top) break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/backend.h"
+#include "engine/render/cover_bands.h"
 
 namespace quarvel {
 
@@ -41,14 +42,10 @@ class Damage {
     Rect bounds;   // In pixels, clipped.
     int first;     // Its first vertex in the list.
   };
-  // The covers of a list, and for each band of rows the indices of those that reach into it, in the order of their
-  // ends: a crowded battle damages thousands of triangles a frame, and has some fifty covers.
+  // The covers of a list, by bands of rows: a crowded battle damages thousands of triangles a frame.
   struct Covers {
     std::vector<DrawList::Cover> all;
-    std::vector<int> starts;  // Of each band's indices in `inBands`, and the end of the last.
-    std::vector<int> inBands;
-
-    void assign(const std::vector<DrawList::Cover>& covers, float height);
+    CoverBands bands;
   };
   // The last triangle marked: its list's covers, where those drawn after it begin among them, and its bounds.
   struct Marked {

@@ -57,7 +57,8 @@ void Renderer::hideCovered(float pictureHeight) {
   if (covers.empty()) return;
   std::vector<DrawList::Vertex>& vertices = list_.vertices;
   std::vector<DrawList::Batch>& batches = list_.batches;
-  bandCovers(pictureHeight);
+  bands_.assign(covers, pictureHeight);
+  passed_.assign(bands_.count(), 0);
   int kept = 0;
   size_t keptBatches = 0;
   auto cover = covers.begin();
@@ -90,38 +91,20 @@ void Renderer::hideCovered(float pictureHeight) {
   batches.resize(keptBatches);
 }
 
-// Lists each cover in the bands of rows that it reaches into, so that a triangle is tried only against the covers of
-// the band where its top lies: a crowded battle has some fifty covers and ten thousand triangles.
-void Renderer::bandCovers(float pictureHeight) {
-  const int count = std::clamp(static_cast<int>(pictureHeight / kBandHeight), 1, kMostBands);
-  bands_.resize(count);
-  for (Band& band : bands_) {
-    band.covers.clear();
-    band.next = 0;
-  }
-  const auto& covers = list_.covers;
-  for (int index = 0; index < std::ssize(covers); ++index) {
-    const Rect& rect = covers[index].rect;
-    for (int band = 0; band < count; ++band) {
-      const bool above = band > 0 && rect.max.y <= static_cast<float>(band) * kBandHeight;
-      const bool below = band < count - 1 && rect.min.y >= static_cast<float>(band + 1) * kBandHeight;
-      if (!above && !below) bands_[band].covers.push_back(index);
-    }
-  }
-}
-
 // Whether a cover that ends after triangle `i` holds its bounds wholly; `later` is the first such cover.
 bool Renderer::isHidden(const Rect& bounds, int i, std::vector<DrawList::Cover>::const_iterator later) {
   const auto& covers = list_.covers;
   const auto holds = [&bounds](const DrawList::Cover& cover) { return cover.rect.intersection(bounds) == bounds; };
   // Bounds with no rows, or not a number, fit no band.
   if (!(bounds.max.y > bounds.min.y)) return std::any_of(later, covers.cend(), holds);
-  const int count = static_cast<int>(bands_.size());
-  Band& band = bands_[std::clamp(static_cast<int>(std::floor(bounds.min.y / kBandHeight)), 0, count - 1)];
+  // A cover that holds the bounds holds their top row, and so lies in its band.
+  const int band = bands_.bandOf(bounds.min.y);
+  const std::span<const int> inBand = bands_.covers(band);
   // The covers keep their order as their ends move, and every triangle comes after the last, so the band's covers
   // that end before this one are passed for good.
-  while (band.next < band.covers.size() && covers[band.covers[band.next]].end <= i) ++band.next;
-  return std::any_of(band.covers.begin() + static_cast<std::ptrdiff_t>(band.next), band.covers.end(),
+  size_t& passed = passed_[band];
+  while (passed < inBand.size() && covers[inBand[passed]].end <= i) ++passed;
+  return std::any_of(inBand.begin() + static_cast<std::ptrdiff_t>(passed), inBand.end(),
                      [&](int index) { return holds(covers[index]); });
 }
 

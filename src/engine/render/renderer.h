@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/cover_bands.h"
 #include "engine/render/painter.h"
 
 namespace quarvel {
@@ -20,7 +21,6 @@ class Renderer {
  private:
   void paintUi(const GameObject& object, Painter::State state);
   void hideCovered(float pictureHeight);
-  void bandCovers(float pictureHeight);
   bool isHidden(const Rect& bounds, int i, std::vector<DrawList::Cover>::const_iterator later);
 
   RenderBackend& backend_;
@@ -29,14 +29,8 @@ class Renderer {
   Painter painter_;
   std::vector<const SpriteRenderer*> sprites_;
 
-  // Covers by the rows of the picture that they reach into, in their order in the list.
-  struct Band {
-    std::vector<int> covers;
-    size_t next = 0;  // The first that may still hide a triangle.
-  };
-  static constexpr float kBandHeight = 64;
-  static constexpr int kMostBands = 64;
-  std::vector<Band> bands_;
+  CoverBands bands_;
+  std::vector<size_t> passed_;  // Of each band: its covers that end before the triangles still to come.
 };
 
 }  // namespace quarvel

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,6 +13,9 @@
 
 namespace quarvel {
 namespace {
+
+// Far more than any picture of the game's: the largest has 100 kB.
+constexpr std::uintmax_t kMaxPictureBytes = 4 << 20;
 
 struct Library {
   std::filesystem::path folder;
@@ -49,15 +54,24 @@ const Sprite* Sprite::find(std::string_view name) {
 
   Sprite sprite;
   sprite.name = name;
+  const std::filesystem::path path = sprite.file();
   std::error_code error;
-  const std::filesystem::file_type kind = std::filesystem::status(sprite.file(), error).type();
+  const std::filesystem::file_type kind = std::filesystem::status(path, error).type();
   if (kind == std::filesystem::file_type::not_found) return nullptr;
+  if (error) throw FatalError(fmt::format("the picture {} cannot be read: {}", path.string(), error.message()));
   // A pipe or a device would hold the start for ever.
   if (kind != std::filesystem::file_type::regular) {
-    throw FatalError(fmt::format("the picture {} is not a regular file", sprite.file().string()));
+    throw FatalError(fmt::format("the picture {} is not a regular file", path.string()));
   }
-  std::ifstream file(sprite.file());
-  if (!file) return nullptr;
+  // It is read up to its root tag, which may be all of it, and whole when it is first drawn.
+  if (const std::uintmax_t bytes = std::filesystem::file_size(path, error); !error && bytes > kMaxPictureBytes) {
+    throw FatalError(fmt::format("the picture {} is {} bytes, more than the {} that a picture may have", path.string(),
+                                 bytes, kMaxPictureBytes));
+  }
+  std::ifstream file(path);
+  if (!file) {
+    throw FatalError(fmt::format("the picture {} cannot be read: {}", path.string(), std::strerror(errno)));
+  }
   std::string tag = readRootTag(file);
   std::replace(tag.begin(), tag.end(), '\n', ' ');
   readAttribute(tag, "width", {&sprite.size.x});
@@ -66,7 +80,7 @@ const Sprite* Sprite::find(std::string_view name) {
   readAttribute(tag, "data-slice", {&sprite.slice.left, &sprite.slice.top, &sprite.slice.right, &sprite.slice.bottom});
   readAttribute(tag, "data-density", {&sprite.density});
   if (sprite.size.x <= 0 || sprite.size.y <= 0) {
-    throw FatalError(fmt::format("the picture {} has no width and height", sprite.file().string()));
+    throw FatalError(fmt::format("the picture {} has no width and height", path.string()));
   }
   sprite.index = static_cast<int>(sprites.size());
   return &sprites.emplace(name, std::move(sprite)).first->second;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/log.h"
@@ -17,6 +18,31 @@ constexpr int kMeasuringSize = 1000;
 
 using Font = Owned<TTF_Font, TTF_CloseFont>;
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
+
+// Fontconfig reads each font of a folder whose cache is out of date, and FreeType would wait for ever on a pipe among
+// them, as it would on one in place of the chosen font. So the folders are looked through before either reads them.
+// It takes a few milliseconds. Then the configuration that was read for it becomes fontconfig's own.
+void refuseOddFontFiles() {
+  const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfig());
+  if (!config) return;  // Fontconfig will say so itself.
+  const Owned<FcStrList, FcStrListDone> folders(FcConfigGetFontDirs(config.get()));
+  while (const FcChar8* folder = folders ? FcStrListNext(folders.get()) : nullptr) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(reinterpret_cast<const char*>(folder),
+                                           fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      // Through a link: one that leads nowhere is no font, and fontconfig passes it by at once.
+      const fs::file_type type = entry->status(error).type();
+      if (error || type == fs::file_type::regular || type == fs::file_type::directory) continue;
+      throw FatalError(fmt::format(
+          "{} is in a font folder but is not a regular file, so the fonts cannot be read: remove it, or reinstall "
+          "the package that it belongs to (fonts-noto-cjk for Noto Sans CJK)",
+          entry->path().string()));
+    }
+  }
+  FcConfigSetCurrent(config.get());
+}
 
 Font openFace(const char* family, bool bold) {
   const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
@@ -86,6 +112,10 @@ class NotoGlyphs : public GlyphSource {
   };
 
   TTF_Font* face(const GlyphKey& glyph, int size, int outline) {
+    if (!foldersChecked_) {
+      refuseOddFontFiles();
+      foldersChecked_ = true;
+    }
     Face& face = faces_[{glyph.script, glyph.bold}];
     if (!face.font) face.font = openFace(kFamilies[static_cast<int>(glyph.script)], glyph.bold);
     TTF_Font* font = face.font.get();
@@ -95,6 +125,7 @@ class NotoGlyphs : public GlyphSource {
   }
 
   std::map<std::pair<Script, bool>, Face> faces_;
+  bool foldersChecked_ = false;
 };
 
 }  // namespace

@@ -1,17 +1,56 @@
 #include "engine/sdl/quit_signals.h"
 
 #include <SDL.h>
-#include <poll.h>
+#include <fmt/format.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdint>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "engine/application.h"
+#include "engine/log.h"
 
 namespace quarvel {
+namespace {
+
+// After a failed wait, before the next: the failure is logged once, and the listener does not spin.
+constexpr std::chrono::milliseconds kFailedWaitPause{100};
+
+// A main thread that is stuck may be stuck writing to standard error: a stopped terminal, a pipe that no one reads.
+// So the message is written on a thread of its own, which is waited for only briefly.
+constexpr std::chrono::milliseconds kLogPatience{200};
+
+void logWithoutWaiting(void (*log)(std::string_view), std::string message) {
+  const auto written = std::make_shared<std::promise<void>>();
+  std::future<void> done = written->get_future();
+  try {
+    std::thread([log, written, message = std::move(message)] {
+      log(message);
+      written->set_value();
+    }).detach();
+  } catch (const std::system_error&) {
+    return;  // Unsaid, rather than a listener that ends.
+  }
+  done.wait_for(kLogPatience);
+}
+
+// As the signal's default action: the program ends, and whoever started it sees which signal ended it.
+[[noreturn]] void endBy(int signal) {
+  std::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  _exit(128 + signal);  // Not reached.
+}
+
+}  // namespace
 
 QuitSignals::QuitSignals() {
   sigemptyset(&signals_);
@@ -24,40 +63,63 @@ QuitSignals::QuitSignals() {
 
 void QuitSignals::listen() {
   if (listener_.joinable()) return;
-  const int caught = signalfd(-1, &signals_, SFD_CLOEXEC);
-  ending_ = eventfd(0, EFD_CLOEXEC);
-  if (caught < 0 || ending_ < 0) {
+  try {
+    listener_ = std::thread([this] {
+      bool failedBefore = false;
+      while (!ending_) {
+        const int signal = sigwaitinfo(&signals_, nullptr);
+        if (ending_) break;
+        if (signal > 0) {
+          take(signal);
+        } else if (errno != EINTR) {
+          if (!std::exchange(failedBefore, true)) {
+            logWithoutWaiting(logError, fmt::format("the wait for quit signals failed, and is tried again: {}",
+                                                    std::strerror(errno)));
+          }
+          std::this_thread::sleep_for(kFailedWaitPause);
+        }
+      }
+    });
+  } catch (const std::system_error& failure) {
     // Then SDL's own handler answers them here, at the next look for events.
-    if (caught >= 0) close(caught);
+    logWarning(
+        fmt::format("quit signals end the game as SDL sees fit: no thread can wait for them: {}", failure.what()));
     pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+}
+
+void QuitSignals::take(int signal) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!firstSignal_) {
+    firstSignal_ = now;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
     return;
   }
-  listener_ = std::thread([caught, ending = ending_] {
-    std::array<pollfd, 2> waits{{{caught, POLLIN, 0}, {ending, POLLIN, 0}}};
-    for (;;) {
-      if (poll(waits.data(), waits.size(), -1) < 0) {
-        if (errno == EINTR) continue;
-        break;
-      }
-      if (waits[1].revents != 0) break;
-      signalfd_siginfo signal{};
-      if (read(caught, &signal, sizeof signal) != sizeof signal) continue;
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
-    close(caught);
-  });
+  const std::chrono::duration<double> waited = now - *firstSignal_;
+  if (waited < kPatience) {
+    logWithoutWaiting(logInfo,
+                      fmt::format("SIG{} while the game quits: from {} s after the first, a signal ends it at once",
+                                  sigabbrev_np(signal), kPatience.count()));
+    return;
+  }
+  logWithoutWaiting(logWarning,
+                    fmt::format("the game has not quit {:.1f} s after the first quit signal: SIG{} ends it now",
+                                waited.count(), sigabbrev_np(signal)));
+  if (bool (*const save)() = Application::saveAtOnce; save && !save()) {
+    logWithoutWaiting(logWarning, "a save was under way and is not waited for: the file from before it is kept");
+  }
+  endBy(signal);
 }
 
 QuitSignals::~QuitSignals() {
   if (listener_.joinable()) {
-    // An event's counter takes a 1 at once: it would only refuse one beyond its greatest value.
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(ending_, &one, sizeof one);
+    ending_ = true;
+    // The listener waits for it, blocked as in every thread, so that it wakes and ends nothing.
+    pthread_kill(listener_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     listener_.join();
   }
-  if (ending_ >= 0) close(ending_);
   pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
 

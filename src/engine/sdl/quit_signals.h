@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace quarvel {
@@ -9,8 +12,13 @@ namespace quarvel {
 // From its making on they are blocked in the thread that made it and in every thread started after, and a thread of
 // its own waits for them: a handler could not end SDL's wait for events, and the window would have to wake now and
 // then to look for them.
+//
+// A main loop that is stuck never takes the event. So a signal that comes `kPatience` or more after the first ends
+// the program at once, as that signal would end any program, once `Application::saveAtOnce` has saved what it can.
 class QuitSignals {
  public:
+  static constexpr std::chrono::seconds kPatience{3};
+
   QuitSignals();
   QuitSignals(const QuitSignals&) = delete;
   QuitSignals& operator=(const QuitSignals&) = delete;
@@ -20,9 +28,12 @@ class QuitSignals {
   void listen();
 
  private:
+  void take(int signal);
+
   sigset_t signals_{};
-  sigset_t before_{};  // The mask of the thread that made it.
-  int ending_ = -1;    // An event that stops the listener.
+  sigset_t before_{};                                                 // The mask of the thread that made it.
+  std::atomic<bool> ending_ = false;                                  // The listener is to stop.
+  std::optional<std::chrono::steady_clock::time_point> firstSignal_;  // The listener's own.
   std::thread listener_;
 };
 

@@ -1,7 +1,11 @@
 #include "engine/sdl/window.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <thread>
 
@@ -61,6 +65,20 @@ Owned<SDL_Window, SDL_DestroyWindow> openWindow(const std::string& title) {
 }
 
 SdlBackend* capturedBackend = nullptr;
+
+// SDL shows a message box from a child process that it forks. That child must not outlive the game, as it would when
+// a signal ends the game, and it must take signals as any program does: it begins with the signal mask of the
+// thread that made it.
+pid_t boxParent = 0;  // While a box is shown.
+
+void boxChildStarts() {
+  if (boxParent == 0) return;
+  sigset_t none;
+  sigemptyset(&none);
+  pthread_sigmask(SIG_SETMASK, &none, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != boxParent) _exit(1);  // The game ended before the line above.
+}
 
 }  // namespace
 
@@ -234,7 +252,11 @@ void Window::run(const std::function<void()>& beforeFrame) {
 void Window::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 bool Window::showErrorBox(const std::string& title, const std::string& message) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+  [[maybe_unused]] static const int watchingForks = pthread_atfork(nullptr, nullptr, boxChildStarts);
+  boxParent = getpid();
+  const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+  boxParent = 0;
+  return shown;
 }
 
 }  // namespace quarvel

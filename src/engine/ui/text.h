@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class Text : public Graphic {
   // caption shares with a value that grows does. The atlas's warming rasterises its letters at each of them.
   float smallestFontSize = 0;
   float largestFontSize = 0;
+  // What its owner will write into it later, such as a caption that is written when its panel is first shown: the
+  // atlas's warming rasterises its letters ahead. Asked again at each survey, so that it follows the language.
+  std::function<std::string()> foreseenText;
 
   // The size of the laid-out text, after wrapping and shrinking.
   Vec2 contentSize() const { return layout().size; }

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/text/fonts.h"
+#include "foundation/system/clock.h"
 #include "foundation/text/table_file.h"
 #include "platform/device/device.h"
 #include "platform/storage/folders.h"
@@ -51,7 +52,7 @@ constexpr std::string_view kTextFiles[] = {
     "rewards",     "shell", "shop",  "soldier_skills", "soldier_windows", "soldiers", "storage",
 };
 
-// Files are read in order of name, and the first row with a key wins.
+// Files are read in order of name. A key has one row in all of them: of two, one would never be shown.
 Texts loadTexts() {
   const std::filesystem::path folder = platform::assetsFolder() / "text";
   std::set<std::filesystem::path> files;
@@ -64,11 +65,11 @@ Texts loadTexts() {
   for (const auto& file : files) {
     for (const auto& row : TableFile::load(file)) {
       Texts::mapped_type translations;
-      for (int i = 0; i < kLanguageCount; ++i) {
-        translations[i] = row.text(kLanguages[i].column);
-        if (translations[i].empty()) row.refuse(fmt::format("the text in {} is empty", kLanguages[i].column));
+      // An empty cell is an empty text.
+      for (int i = 0; i < kLanguageCount; ++i) translations[i] = row.text(kLanguages[i].column);
+      if (!texts.try_emplace(row.text("key"), std::move(translations)).second) {
+        row.refuse(fmt::format("the key \"{}\" has a row already", row.text("key")));
       }
-      texts.try_emplace(row.text("key"), std::move(translations));
     }
   }
   return texts;
@@ -174,6 +175,11 @@ std::string L::dateTime(int year, int month, int day, int hour, int minute, int 
     if (const auto at = text.find(slot); at != text.npos) text.replace(at, slot.size(), parts[i]);
   }
   return text;
+}
+
+std::string L::duration(int seconds) {
+  if (!g("日時の一桁").starts_with('0')) return QORTime::timeStringFromSec(seconds);
+  return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 float L::LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr) {

@@ -84,6 +84,9 @@ class L {
   // A local date and time, each part but the year bare or in two digits, as the language writes them:
   // "2027/1/15 8:0:11", "15/01/2027 08:00:11".
   static std::string dateTime(int year, int month, int day, int hour, int minute, int second);
+  // A duration in whole seconds as hours, minutes and seconds, the minutes and seconds bare or in two digits as the
+  // language writes a time: "0:0:2" in Japanese, "0:00:02" elsewhere.
+  static std::string duration(int seconds);
 
   // A per-language layout number. The arguments are steps: they are summed up to the current language's.
   static float LZ(float ja, float en, float cs, float ctw, float ko, float Sp, float In, float Fr);

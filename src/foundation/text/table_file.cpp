@@ -125,9 +125,26 @@ std::vector<T> TableFile::Row::parseList(std::string_view column) const {
   return values;
 }
 
+template <class T>
+T TableFile::Row::bounded(std::string_view column, T least, T most) const {
+  const T value = parse<T>(column, text(column));
+  if (value >= least && value <= most) return value;
+  using Limits = std::numeric_limits<T>;
+  const bool open = most == (Limits::has_infinity ? Limits::infinity() : Limits::max());
+  refuse(fmt::format("{} is {}, but it must be {}", column, text(column),
+                     open ? fmt::format("at least {}", least) : fmt::format("from {} to {}", least, most)));
+}
+
 int TableFile::Row::integer(std::string_view column) const { return parse<int>(column, text(column)); }
 double TableFile::Row::number(std::string_view column) const { return parse<double>(column, text(column)); }
 float TableFile::Row::real(std::string_view column) const { return parse<float>(column, text(column)); }
+int TableFile::Row::integer(std::string_view column, int least, int most) const { return bounded(column, least, most); }
+double TableFile::Row::number(std::string_view column, double least, double most) const {
+  return bounded(column, least, most);
+}
+float TableFile::Row::real(std::string_view column, float least, float most) const {
+  return bounded(column, least, most);
+}
 std::vector<int> TableFile::Row::integers(std::string_view column) const { return parseList<int>(column); }
 std::vector<double> TableFile::Row::numbers(std::string_view column) const { return parseList<double>(column); }
 std::vector<float> TableFile::Row::reals(std::string_view column) const { return parseList<float>(column); }

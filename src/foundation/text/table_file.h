@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,11 @@ class TableFile {
     int integer(std::string_view column) const;
     double number(std::string_view column) const;
     float real(std::string_view column) const;
+    // The same, refused unless the value lies from `least` to `most`: the loaders' bounds on a count, a price, a time
+    // or a share.
+    int integer(std::string_view column, int least, int most = std::numeric_limits<int>::max()) const;
+    double number(std::string_view column, double least, double most = std::numeric_limits<double>::infinity()) const;
+    float real(std::string_view column, float least, float most = std::numeric_limits<float>::infinity()) const;
     // 0, 1, false or true.
     bool flag(std::string_view column) const;
     // Comma-separated values; an empty cell is an empty list.
@@ -48,6 +54,8 @@ class TableFile {
     T parse(std::string_view column, std::string_view cell) const;
     template <class T>
     std::vector<T> parseList(std::string_view column) const;
+    template <class T>
+    T bounded(std::string_view column, T least, T most) const;
 
     std::shared_ptr<const Header> header_;
     std::vector<std::string> cells_;

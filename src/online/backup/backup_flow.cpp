@@ -124,8 +124,7 @@ std::string shownTime(const std::string& stored) {
 std::string progressLines(const BackupSummary& save) {
   return line(L::g("ゲームのバージョン"), QORStr::Rep(save.versionText, ".", "")) +
          line(L::g("装備アイテム"), save.itemKinds) +
-         line(L::g("プレイ時間"), QORTime::timeStringFromSec(counterToInt(save.playTime))) +
-         line(L::g("最上階"), save.bestFloor);
+         line(L::g("プレイ時間"), L::duration(counterToInt(save.playTime))) + line(L::g("最上階"), save.bestFloor);
 }
 
 std::string comparisonWith(const BackupSummary& backup) {

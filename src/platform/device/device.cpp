@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -62,17 +63,37 @@ std::optional<std::int64_t> freeBytesOfHome() {
   return static_cast<std::int64_t>(space.available);
 }
 
+// The browser starts as from a terminal: with no signal blocked, although the game's own threads block the quit
+// signals, and with SIGPIPE as it should be, although the game ignores it.
+struct ChildAttributes {
+  ChildAttributes() {
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  }
+  ~ChildAttributes() { posix_spawnattr_destroy(&attributes); }
+  ChildAttributes(const ChildAttributes&) = delete;
+  ChildAttributes& operator=(const ChildAttributes&) = delete;
+
+  posix_spawnattr_t attributes{};
+};
+
 void showInBrowser(const std::string& url) {
   std::string program = "xdg-open";
   std::string address = url;
   char* const arguments[] = {program.data(), address.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+  const ChildAttributes child;
+  pid_t started = 0;
+  if (posix_spawnp(&started, program.c_str(), nullptr, &child.attributes, arguments, environ) != 0) {
     fmt::print(stderr, "cannot start xdg-open to show {}\n", url);
     return;
   }
   // It may run for as long as the browser does.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  std::thread([started] { waitpid(started, nullptr, 0); }).detach();
 }
 
 Device realDevice() {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "platform/storage/folders.h"
 
@@ -49,6 +50,13 @@ std::set<fs::path>& undurableFolders() {
   return folders;
 }
 
+// The folders whose sync failed after a file was moved out of one into the other, in the order in which they are to be
+// synced: the file's new folder first, so that no cut can take it from both. Until then nothing more is written.
+std::vector<fs::path>& foldersOfUnsyncedMoves() {
+  static std::vector<fs::path> folders;
+  return folders;
+}
+
 bool allowed(FileOperation operation, const fs::path& path) { return !fileHook() || fileHook()(operation, path); }
 
 [[noreturn]] void fail(int error, const fs::path& path) {
@@ -65,6 +73,15 @@ void syncFolder(const fs::path& folder) {
   const Descriptor opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
   if (!opened.isOpen()) fail(errno, folder);
   if (::fsync(opened.number()) != 0 && errno != EINVAL && errno != ENOTSUP) fail(errno, folder);
+}
+
+// Throws while one of them fails still.
+void syncFoldersOfMoves() {
+  std::vector<fs::path>& folders = foldersOfUnsyncedMoves();
+  while (!folders.empty()) {
+    syncFolder(folders.front());
+    folders.erase(folders.begin());
+  }
 }
 
 void writeAll(int out, const fs::path& path, ByteView bytes) {
@@ -208,6 +225,7 @@ void makeFolders(const fs::path& folder) {
 }
 
 void replaceFile(const fs::path& file, ByteView content) {
+  syncFoldersOfMoves();
   makeFolders(file.parent_path());
   const fs::path temporary = fs::path(file) += ".tmp";
   clearStaleTemporary(temporary);
@@ -222,6 +240,7 @@ void replaceFile(const fs::path& file, ByteView content) {
 }
 
 fs::path moveAside(const fs::path& file, const fs::path& folder) {
+  syncFoldersOfMoves();
   makeFolders(folder);
   fs::path target = folder / file.filename();
   for (int copy = 2; fileExists(target); ++copy) target = folder / fmt::format("{}.{}", file.filename().string(), copy);
@@ -231,8 +250,14 @@ fs::path moveAside(const fs::path& file, const fs::path& folder) {
     if (failure.code().value() != EXDEV) throw;
     copyThenRemove(file, target);
   }
-  syncFolder(folder);
-  syncFolder(file.parent_path());
+  // The file is in its new place now. Should a sync fail, moving it again would fail for want of it: the next write
+  // syncs these folders first, and fails with the sync's own error while it still does.
+  foldersOfUnsyncedMoves().insert(foldersOfUnsyncedMoves().end(), {folder, file.parent_path()});
+  try {
+    syncFoldersOfMoves();
+  } catch (const std::system_error&) {
+    // Ignored: the next write syncs them, as above.
+  }
   return target;
 }
 
@@ -251,7 +276,10 @@ void refuseOddFile(const fs::path& file) {
     if (errno == ENOENT) return;
     fail(errno, file);
   }
-  if (!S_ISREG(found.st_mode)) fail(EINVAL, file);
+  if (!S_ISREG(found.st_mode)) {
+    throw std::system_error(EINVAL, std::generic_category(),
+                            file.string() + " is no regular file, and is left as it is");
+  }
 }
 
 bool removeFile(const fs::path& file) {

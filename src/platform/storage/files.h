@@ -42,12 +42,15 @@ void makeFolders(const std::filesystem::path& folder);
 
 // Writes a temporary file, syncs it, renames it over `file` and syncs the folder, so that a crash, a power cut or a
 // full disk leaves either the old content or the new. Makes a missing folder. A stale temporary file from an earlier
-// run is removed first, or moved aside when it is no regular file. Throws std::system_error.
+// run is removed first, or moved aside when it is no regular file. First of all it syncs the folders of a move whose
+// sync failed (see moveAside). Throws std::system_error.
 void replaceFile(const std::filesystem::path& file, ByteView content);
 
 // Moves `file` into `folder`, under a name that is not in use there, and returns its new path, once the folder is
 // known to outlive a power cut. Across file systems it copies, syncs and removes the original. Throws
-// std::system_error, and the file then stays where it is.
+// std::system_error, and the file then stays where it is. Once the file has moved it returns, even when the sync of
+// either folder fails then: every later write and move syncs them first, and throws while that fails, so that nothing
+// is written before the move is known to outlive a power cut.
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 // Adds `text` to the end of the file, making it when it is missing. Something that is no regular file under that name

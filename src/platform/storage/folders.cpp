@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/device/settings.h"
 #include "platform/storage/files.h"
@@ -29,14 +31,35 @@ std::runtime_error unusable(const fs::path& folder, std::string_view why) {
   return std::runtime_error(fmt::format("cannot use the home folder {}: {}", folder.string(), why));
 }
 
-// The system drops the lock when the process ends, however it ends, so a crash leaves no stale lock behind.
-int lockFolder(const fs::path& folder) {
+// A failing disk sometimes answers a second request.
+constexpr int kLockAttempts = 2;
+constexpr auto kPauseBetweenAttempts = std::chrono::milliseconds(20);
+
+struct Attempt {
+  int lock = -1;
+  int error = 0;  // errno, when there is no lock
+};
+
+Attempt tryToLock(const fs::path& folder) {
   const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock < 0) throw unusable(folder, std::strerror(errno));
-  if (::flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (lock < 0) return {.error = errno};
+  if (::flock(lock, LOCK_EX | LOCK_NB) == 0) return {.lock = lock};
   const int error = errno;
   ::close(lock);
-  throw unusable(folder, error == EWOULDBLOCK ? "another Quarvel is already running there" : std::strerror(error));
+  return {.error = error};
+}
+
+// The system drops the lock when the process ends, however it ends, so a crash leaves no stale lock behind. Another
+// game's lock is not waited for.
+int lockFolder(const fs::path& folder) {
+  Attempt attempt;
+  for (int number = 1; number <= kLockAttempts; ++number) {
+    if (number > 1) std::this_thread::sleep_for(kPauseBetweenAttempts);
+    attempt = tryToLock(folder);
+    if (attempt.lock >= 0) return attempt.lock;
+    if (attempt.error == EWOULDBLOCK) throw unusable(folder, "another Quarvel is already running there");
+  }
+  throw unusable(folder, std::strerror(attempt.error));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ std::optional<Entries> decode(ByteView content) {
 
 Bytes contentOf(const fs::path& file) {
   std::optional<Bytes> content = readFile(file);
-  if (!content) throw std::runtime_error("cannot read " + file.string());
+  if (!content) throw ReadError(ENOENT, file, "it is missing, or a link that leads nowhere");
   return std::move(*content);
 }
 
@@ -124,11 +124,21 @@ Value load(std::string_view id) {
   return std::move(entry.mapped());
 }
 
-void save(std::string_view id, const Value& value) {
+std::optional<fs::path> save(std::string_view id, const Value& value) {
   const auto [file, tag] = addressOf(id);
-  Entries entries = readEntries(file);
+  std::optional<fs::path> setAside;
+  Entries entries;
+  try {
+    entries = readEntries(file);
+  } catch (const ReadError& failure) {
+    const int error = failure.code().value();
+    const bool odd = error == EISDIR || error == EINVAL || error == EFBIG || error == ENOENT;
+    if (!odd || homeFolder().empty()) throw;
+    setAside = moveAside(file, homeFolder() / "unreadable");
+  }
   entries.insert_or_assign(tag, value);
   writeEntries(file, entries);
+  return setAside;
 }
 
 void remove(std::string_view id) {

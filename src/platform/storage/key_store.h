@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,8 +33,10 @@ class DamagedFile : public std::runtime_error {
 bool exists(std::string_view id);
 // Also throws when there is no such value.
 Value load(std::string_view id);
-// Keeps the file's other entries, so it fails on a damaged file.
-void save(std::string_view id, const Value& value);
+// Keeps the file's other entries, so it fails on a damaged file. Something under the file's name that holds no entries
+// at all (a folder, a pipe, a device, a file far too large, a link that leads nowhere) is moved into `unreadable/` in
+// the home, never waited on or written over, and its path there is returned.
+std::optional<std::filesystem::path> save(std::string_view id, const Value& value);
 // Without a tag: removes the whole file.
 void remove(std::string_view id);
 

@@ -1,6 +1,8 @@
 #include "save/files/codec.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/log.h"
 #include "platform/data/compression.h"
@@ -27,34 +29,30 @@ const platform::AesKey& saveKey() {
   return key;
 }
 
-// The unreadable files that could not be moved yet. Nothing may be written over them.
-std::set<fs::path>& filesInTheWay() {
-  static std::set<fs::path> files;
+std::vector<UnusableFile>& unusable() {
+  static std::vector<UnusableFile> files;
   return files;
 }
 
-std::vector<fs::path>& setAsideFiles() {
-  static std::vector<fs::path> files;
-  return files;
+UnusableFile* unusableAt(const fs::path& file) {
+  const auto found = std::ranges::find(unusable(), file, &UnusableFile::file);
+  return found == unusable().end() ? nullptr : &*found;
 }
 
-std::vector<platform::ReadError>& unreadBackupFiles() {
-  static std::vector<platform::ReadError> failures;
-  return failures;
+void addUnusable(UnusableFile file) {
+  if (UnusableFile* known = unusableAt(file.file)) {
+    *known = std::move(file);
+  } else {
+    unusable().push_back(std::move(file));
+  }
 }
 
-bool isUnreadBackup(const fs::path& file) {
-  return std::ranges::any_of(unreadBackupFiles(),
-                             [&](const platform::ReadError& failure) { return failure.file() == file; });
-}
-
-// Out of the data folder, which problem reports upload. Throws when the file has to stay.
-void setAside(const fs::path& file) {
-  filesInTheWay().insert(file);
-  const fs::path moved = platform::moveAside(file, platform::homeFolder() / "unreadable");
-  filesInTheWay().erase(file);
-  setAsideFiles().push_back(moved);
-  logWarning(fmt::format("The save file {} cannot be read. It is kept as {}", file.string(), moved.string()));
+// Out of the data folder, which problem reports upload. Throws std::system_error when the file has to stay.
+void setAside(UnusableFile& file) {
+  file.keptAs = platform::moveAside(file.file, platform::homeFolder() / "unreadable");
+  const std::string why = file.readError ? file.readError->what() : "its bytes make no record";
+  logWarning(fmt::format("The save file {} cannot be used ({}). It is kept as {}", file.file.string(), why,
+                         file.keptAs->string()));
 }
 
 template <class T>
@@ -66,39 +64,47 @@ std::optional<T> decodePlain(ByteView plain) {
   return record;
 }
 
+// Nothing for a missing file, and for one whose bytes make no record: that one is then an unusable file. A file that
+// the system cannot read throws a platform::ReadError: the disk, not the file, may be at fault.
 template <class T>
-struct FileContent {
-  bool readable = false;
-  std::optional<T> record;
-};
-
-// Only bytes that were read and do not make a record are set aside. A file that the system cannot read is left as it
-// is, and the platform::ReadError goes up: the disk, not the file, may be at fault.
-template <class T>
-FileContent<T> readOrSetAside(const fs::path& file) {
-  if (file.empty()) return {};
+std::optional<T> readRecord(const fs::path& file) {
+  if (file.empty()) return std::nullopt;
   const std::optional<Bytes> bytes = platform::readFile(file);
-  if (!bytes) return {};
+  if (!bytes) return std::nullopt;
   try {
     const std::optional<Bytes> plain = platform::zlibInflate(DataAES::Dencrypt(*bytes), kMaxRecordSize);
     if (!plain) throw std::runtime_error("the data cannot be inflated");
-    if (std::optional<T> record = decodePlain<T>(*plain)) return {true, std::move(record)};
+    if (std::optional<T> record = decodePlain<T>(*plain)) return record;
     logInfo(fmt::format("{} holds no record", file.string()));
   } catch (const std::runtime_error& damage) {
     logInfo(fmt::format("{}: {}", file.string(), damage.what()));
   }
-  try {
-    setAside(file);
-  } catch (const std::runtime_error& failure) {
-    logWarning(fmt::format("The save file {} can be neither read nor moved: {}", file.string(), failure.what()));
-  }
-  return {};
+  addUnusable({.file = file});
+  return std::nullopt;
 }
+
+// Only the cloud record has a backup copy that the game writes: at the start and at a game reset.
+template <class T>
+constexpr bool kBackupIsWrittenAgain = std::is_same_v<T, SaveV2Data_OnCloud>;
 
 }  // namespace
 
-const std::vector<fs::path>& filesSetAside() { return setAsideFiles(); }
-const std::vector<platform::ReadError>& backupsUnread() { return unreadBackupFiles(); }
+const std::vector<UnusableFile>& unusableFiles() { return unusable(); }
+
+void setAsideUnusableFiles() {
+  constexpr int kAttempts = 2;
+  for (UnusableFile& file : unusable()) {
+    if (file.keptAs || (file.readError && !file.isWrittenAgain)) continue;
+    for (int attempt = 1; attempt <= kAttempts && !file.keptAs; ++attempt) {
+      try {
+        setAside(file);
+      } catch (const std::system_error& failure) {
+        logWarning(
+            fmt::format("The save file {} cannot be used, nor moved yet: {}", file.file.string(), failure.what()));
+      }
+    }
+  }
+}
 
 void DataAES::Init() { saveKey(); }
 
@@ -114,30 +120,31 @@ template <class T>
 void SaveManaMessePackV2<T>::Save(const T& record, const fs::path& saveDirectory, const fs::path& filePath) {
   if (isStopSave) return;
   if (saveDirectory.empty()) throw std::runtime_error("there is no data folder");
-  if (isUnreadBackup(filePath))
-    throw std::runtime_error(filePath.string() + " could not be read, and is kept as it is");
-  if (filesInTheWay().contains(filePath)) setAside(filePath);
+  if (UnusableFile* inTheWay = unusableAt(filePath); inTheWay && !inTheWay->keptAs) setAside(*inTheWay);
   platform::replaceFile(filePath, GetZipRawData(record));
 }
 
 template <class T>
 std::optional<T> SaveManaMessePackV2<T>::Load(const fs::path& filePath, const fs::path& fileBackupPath) {
-  FileContent<T> main = readOrSetAside<T>(filePath);
-  if (!main.readable) return LoadBackup(fileBackupPath);  // An unreadable backup then stops the start.
-  // Read even when it is not needed: a damaged backup has to be out of the way before the next one is written. One
-  // that the system cannot read is left where it is, and never written over, for the disk may be at fault.
-  try {
-    LoadBackup(fileBackupPath);
-  } catch (const platform::ReadError& failure) {
-    logWarning(failure.what());
-    unreadBackupFiles().push_back(failure);
+  from = LoadedFrom::Nothing;
+  if (std::optional<T> main = readRecord<T>(filePath)) {
+    from = LoadedFrom::MainFile;
+    try {
+      LoadBackup(fileBackupPath);
+    } catch (const platform::ReadError& failure) {
+      logWarning(failure.what());
+      addUnusable({.file = fileBackupPath, .readError = failure, .isWrittenAgain = kBackupIsWrittenAgain<T>});
+    }
+    return main;
   }
-  return main.record;
+  std::optional<T> backup = LoadBackup(fileBackupPath);  // One that cannot be read stops the start.
+  if (backup) from = LoadedFrom::BackupFile;
+  return backup;
 }
 
 template <class T>
 std::optional<T> SaveManaMessePackV2<T>::LoadBackup(const fs::path& filePath) {
-  return readOrSetAside<T>(filePath).record;
+  return readRecord<T>(filePath);
 }
 
 template <class T>

@@ -141,15 +141,17 @@ bool KeyStoreSousa::FileCheck(std::string_view key) {
 }
 
 void KeyStoreLoad::Save(const keystore::Value& value, std::string_view key) {
+  std::optional<std::filesystem::path> setAside;
   try {
-    keystore::save(key, value);
+    setAside = keystore::save(key, value);
   } catch (const keystore::DamagedFile&) {
     KeyStoreSousa::Delete(key);
-    keystore::save(key, value);
+    setAside = keystore::save(key, value);
   } catch (const std::runtime_error&) {
     // The old value is still whole, and deleting it would lose it if the disk is full.
-    keystore::save(key, value);
+    setAside = keystore::save(key, value);
   }
+  if (setAside) logWarning(fmt::format("{} held no stored values. It is kept as {}", key, setAside->string()));
 }
 
 void KeyStoreLoad::Save(const IntMap& value, std::string_view key) {

@@ -1,7 +1,9 @@
 #include "save/files/save_registry.h"
 
+#include "engine/application.h"
 #include "foundation/scene/frame_callbacks.h"
 #include "save/records/records.h"
+#include "save/records/save_data.h"
 
 namespace quarvel {
 
@@ -9,6 +11,7 @@ Task<> SaveDataMana::InitDataLoad(PlayerIDManaExt* playerIDMana, std::vector<Sav
   if (std::exchange(isInit, true)) co_return;
   SaveDataA = std::move(saveDataA);
   playerIds_ = playerIDMana;
+  Application::saveAtOnce = &SaveManaStaticCommonClass::SaveAllAtOnce;
   co_await nextFrame();
 }
 

@@ -78,6 +78,7 @@ void SaveV2ManaSub<T>::SaveFuncOverride() {
   if (!SaveManaStaticCommonClass::IsOnesSaveError()) {
     ++saveCount;
     try {
+      const std::lock_guard writing(SaveManaStaticCommonClass::writing);
       SaveManaMessePackV2<T>::Save(*data, saveDirectory, filePath);
       return;
     } catch (const std::system_error& failure) {
@@ -100,10 +101,32 @@ void SaveV2ManaSub<T>::stop(std::string_view why, int error) {
 template <class T>
 void SaveV2ManaSub<T>::writeBackup() {
   try {
+    const std::lock_guard writing(SaveManaStaticCommonClass::writing);
     SaveManaMessePackV2<T>::Save(*data, saveDirectory, fileBackupPath);
   } catch (const std::runtime_error& failure) {
     logWarning(fmt::format("No backup was written: {}", failure.what()));
   }
+}
+
+// On the signal thread. The main thread is stuck, so the record holds still; and the program ends right after, so
+// nothing here needs to be kept in step.
+template <class T>
+void SaveV2ManaSub<T>::writeAtOnce() {
+  if (!data || SaveManaStaticCommonClass::IsOnesSaveError()) return;
+  try {
+    data->BeforeSave();
+    SaveManaMessePackV2<T>::Save(*data, saveDirectory, filePath);
+  } catch (const std::runtime_error& failure) {
+    logWarning(fmt::format("The last save failed: {}", failure.what()));
+  }
+}
+
+bool SaveManaStaticCommonClass::SaveAllAtOnce() {
+  const std::unique_lock held(writing, std::try_to_lock);
+  if (!held.owns_lock()) return false;
+  SaveDataOnCloud::mana().sub.writeAtOnce();
+  SaveDataNoCloud::mana().sub.writeAtOnce();
+  return true;
 }
 
 template <class T>

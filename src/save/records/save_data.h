@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 
 #include "platform/data/bytes.h"
@@ -30,6 +31,13 @@ class SaveManaStaticCommonClass {
   static bool IsOnesSaveError() { return isSaveError; }
   static int SaveErrorNumber() { return saveErrorNumber; }
 
+  // For a quit that cannot wait for the stuck main thread (Application::saveAtOnce): writes both records as they
+  // are, with no pop-up, unless a write is under way or saving has stopped. False when a write was under way.
+  static bool SaveAllAtOnce();
+
+  // Held by whoever writes a record's file.
+  static inline std::mutex writing;
+
  private:
   static inline bool isSaveError = false;
   static inline int saveErrorNumber = 0;
@@ -44,6 +52,8 @@ class SaveV2ManaSub {
   // Starts serving requests for `record`, which must live for the rest of the run.
   void AfterInit(T& record);
   void Save(DataSaveType saveType);
+  // The main file, now, as the record is, with no pop-up. The caller holds `SaveManaStaticCommonClass::writing`.
+  void writeAtOnce();
 
   const std::filesystem::path saveDirectory;
   const std::filesystem::path filePath;

@@ -82,8 +82,12 @@ Enemy& buildEnemy(GameObject& object) {
   // The rules stretch the gauge to eight units times its scale; its bar, back and fill, takes the middle of them.
   GameObject& gauge = object.addChild("gauge");
   enemy.gaugeBack = &gauge;
-  addPicture(gauge, "back", "effects/gauge_back", layer::kGauge, {kGaugeInset, 0});
-  enemy.gauge = &addPicture(gauge, "fill", "effects/gauge_fill", layer::kGauge + 1, {kGaugeInset, 0}).object();
+  SpriteRenderer& back = addPicture(gauge, "back", "effects/gauge_back", layer::kGauge, {kGaugeInset, 0});
+  SpriteRenderer& fill = addPicture(gauge, "fill", "effects/gauge_fill", layer::kGauge + 1, {kGaugeInset, 0});
+  // Until the enemy has grown in: see EnemyPoses.
+  back.setEnabled(false);
+  fill.setEnabled(false);
+  enemy.gauge = &fill.object();
   return enemy;
 }
 
@@ -106,9 +110,10 @@ My& buildUnit(GameObject& object) {
 
 // How the enemies on the floors in view are drawn, beyond what the rules place. On a crowded floor a picture wider
 // than its share of the floor is drawn smaller, so that the line-up keeps its shape; and every enemy breathes, its
-// picture stretching and squashing a little about its feet; and a dying enemy's gauge is put away, so that the
-// shrinking enemy does not leave a line on the floor. It is drawing only: the picture's size, which the rules read from
-// its sprite, its bounce, which moves it, and the gauge's transform stay as they are.
+// picture stretching and squashing a little about its feet; and an enemy's gauge is drawn only while it stands whole,
+// from its first frame at full height until it dies, so that neither a growing nor a shrinking enemy leaves a flat bar
+// on the floor. It is drawing only: the picture's size, which the rules read from its sprite, its bounce, which moves
+// it, and the gauge's transform stay as they are.
 class EnemyPoses : public Component {
  private:
   static constexpr float kDepth = 0.035f;     // of the picture's height
@@ -141,7 +146,7 @@ class EnemyPoses : public Component {
       for (int slot = 0; slot < info.enemyTimes; ++slot) {
         const Enemy* enemy = info.occupant(slot);
         if (!enemy) continue;
-        showGauge(*enemy, !enemy->isDead);
+        showGauge(*enemy, !enemy->isStartAnime && !enemy->isDead);
         if (enemy->isDead || !enemy->spriteRenderer || !enemy->spriteRenderer->sprite()) continue;
         // Neighbours are out of step, so that a floor does not pulse as one.
         const float phase = 2.4f * static_cast<float>(slot) + 0.7f * static_cast<float>(floor);
@@ -155,25 +160,6 @@ class EnemyPoses : public Component {
   }
 
   float clock_ = 0;
-};
-
-// A fallen unit darkens as the rules have it, and fades out as it goes dark, so that no black sliver of it is left
-// above the floor while it sinks. Only its opacity is the drawing's; the rules set its colour and never read it.
-class FallenUnits : public Component {
- private:
-  // The share of its own light below which a fallen unit fades.
-  static constexpr float kFadeBelow = 0.35f;
-
-  void lateUpdate() override {
-    for (My* unit : MyManager::poolMyC) {
-      // Green and blue: a potion's blink reddens a unit.
-      const float full = unit->baseColor.g + unit->baseColor.b;
-      if (!unit->isOn || !unit->isDead || full <= 0) continue;
-      Color& colour = unit->spriteRenderer->color;
-      const float light = (colour.g + colour.b) / full;
-      colour.a = unit->baseColor.a * std::clamp(light / kFadeBelow, 0.0f, 1.0f);
-    }
-  }
 };
 
 void buildTower(GameObject& object, MainGame& game) {
@@ -205,7 +191,6 @@ void buildTower(GameObject& object, MainGame& game) {
 
 void buildArmy(GameObject& object, MainGame& game) {
   game.myMana = &object.add<MyManager>();
-  object.add<FallenUnits>();
   game.myMana->mainC = &game;
   game.myMana->PMyC = {"my", buildUnit, false};
 
@@ -228,6 +213,7 @@ void buildPopupIcons(GameObject& object) {
   icons.icoOnInterAdBeforWindow = Sprite::get("icons/video");
   icons.icoRedTakarabako = Sprite::get("icons/chest_red");
   icons.icoSolSkill1 = Sprite::get("icons/skill_crystal_blue");
+  icons.icoCoin = Sprite::get("icons/coin");
   icons.icoCrystal = Sprite::get("icons/crystal");
   icons.icoNoNetwork = Sprite::get("icons/no_signal");
   icons.icoNewWorld = Sprite::get("icons/reset");

@@ -1,6 +1,5 @@
 #include "scenes/hud/top_layout.h"
 
-#include "battle/damage_meter.h"
 #include "battle/main_game.h"
 #include "economy/quests/quest_manager.h"
 #include "engine/screen.h"
@@ -78,22 +77,6 @@ void buildCountdown(GameObject& hud) {
   countdown.timeTxt = &label(panel, "chest_bonus.time", fill(58, 4, 10, 4), kTitle.in(kGold));
 }
 
-// Until its item is found, the folded panel has nothing to tell: it waits at the screen's edge, showing only its icon
-// and a lock.
-void tuckAwayWhileIdle(TopUiSolSkillBounus& panel) {
-  constexpr float kTuckedShift = 126;
-  GameObject& object = panel.object();
-  const auto isTucked = [&panel] { return !panel.brImg->enabled() && DamageAveMana::SpeedBounusMax <= 0; };
-  showWhile(icon(object, "ui/lock", bottomLeft(18, 10, 28, 28)), isTucked);
-  beforeDrawing(object, [&panel, isTucked, home = object.rect().anchoredPosition()] {
-    const bool tucked = isTucked();
-    panel.object().rect().setAnchoredPosition(home + Vec2(tucked ? kTuckedShift : 0, 0));
-    panel.titleTxt->setEnabled(!tucked);
-    panel.valTxt->setEnabled(!tucked);
-    if (tucked) panel.itemIcoImg->rect().setAnchoredPosition({-58, -25});
-  });
-}
-
 // The behaviour moves and sizes most of these as it folds and unfolds the panel.
 void buildSkillDamagePanel(GameObject& hud) {
   ButtonW& button = spriteButton(hud, "skill_damage", "ui/plate", topRight(8, kBelowBar, 180, 86).pivotedAt({1, 1}));
@@ -109,7 +92,6 @@ void buildSkillDamagePanel(GameObject& hud) {
   panel.dameTxt = &label(object, "skill_damage.averages", fill(12, 112, 8, 16), kCaption.in(kText).left().top());
   panel.sankakuImg = &icon(object, "ui/triangle", bottomRight(8, 0, 12, 12));
   keepTapsFromField(hud, object);
-  tuckAwayWhileIdle(panel);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@ namespace {
 constexpr float kChoiceOffset = 110;  // of each of two choices from the middle
 constexpr float kCornerOverhang = -16;
 
-// Lets the frame spring open, and hides the ribbon of an untitled window.
+// Lets the frame spring open, and hides the ribbon of an untitled window, or shows the game's name on it.
 class FrameDressing : public Component {
  public:
   explicit FrameDressing(const Text& title) : title_(title) {}
+
+  void nameWhenUntitled(Image& name) { name_ = &name; }
 
  private:
   void onEnable() override {
@@ -23,9 +25,14 @@ class FrameDressing : public Component {
     }).ease(Ease::OutBack);
   }
 
-  void lateUpdate() override { title_.object().parent()->setActive(!title_.text().empty()); }
+  void lateUpdate() override {
+    const bool untitled = title_.text().empty();
+    title_.object().parent()->setActive(name_ || !untitled);
+    if (name_ && name_->enabled() != untitled) name_->setEnabled(untitled);
+  }
 
   const Text& title_;
+  Image* name_ = nullptr;
 };
 
 }  // namespace
@@ -45,6 +52,12 @@ Window dressAsWindow(GameObject& root, Vec2 size, std::string_view frameSprite) 
   Text& title = label(ribbon.object(), "title", fill(50, 6, 50, 18), theme::kTitle.outlined());
   frame.object().add<FrameDressing>(title);
   return {root, dimmer, frame, title, body};
+}
+
+void Window::nameWhenUntitled() const {
+  Image& name = icon(*title.object().parent(), "title/logo_en", centred(120, 46, 0, 4));
+  name.preserveAspect = true;
+  frame.object().get<FrameDressing>()->nameWhenUntitled(name);
 }
 
 ButtonW& Window::addClose(Action onClick) const {

@@ -17,8 +17,11 @@ struct Window {
   GameObject& root;
   Image& backdrop;  // takes every touch outside the frame
   Image& frame;     // may be resized and moved: all the rest follows
-  Text& title;      // the ribbon hides while this is empty
+  Text& title;      // the ribbon hides while this is empty, unless it carries the game's name then
   GameObject& body;
+
+  // While the title is empty, the ribbon shows the game's name instead of hiding.
+  void nameWhenUntitled() const;
 
   // The round close button on the frame's corner, named "WINDOW.close".
   ButtonW& addClose(Action onClick) const;

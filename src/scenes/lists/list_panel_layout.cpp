@@ -41,7 +41,7 @@ ShopCrystalBonusUIMana& buildCrystalCounter(GameObject& panel) {
   counter.titleText = &label(board, "crystal_power.title", acrossTop(6, 28, 14), kSmall.bold().left().in(kSky));
   counter.crystalBounusVauleText = &label(board, "crystal_power.bonuses", lines, type);
   counter.crystalBounusSetumeiText = &label(board, "crystal_power.help", lines, type);
-  counter.writeCaptions();
+  counter.foreseeCaptions();
   return counter;
 }
 

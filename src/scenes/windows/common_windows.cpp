@@ -21,7 +21,8 @@ using namespace kit;
 using namespace theme;
 using Side = Window::Side;
 
-// The picture of what a message pays: its first reward sprite, or else the picture or the icon that its caller gave.
+// The picture of what a message pays: its first reward sprite, or else the picture that its caller gave. It is never
+// the sprite of the badge on the corner, which would then be shown twice.
 const Sprite* rewardPicture(const CommonPopWindow& popup) {
   static const std::pair<std::string_view, std::string_view> kRewards[] = {
       {"\"QOREmoji\" index=2", "icons/coin"},       {"\"QOREmoji\" index=4", "icons/crystal"},
@@ -30,27 +31,30 @@ const Sprite* rewardPicture(const CommonPopWindow& popup) {
   };
   const std::string& text = popup.mainText->text();
   std::size_t first = std::string::npos;
-  const Sprite* picture = nullptr;
+  const Sprite* picture = popup.picture;
   for (const auto& [tag, sprite] : kRewards) {
     if (const std::size_t at = text.find(tag); at < first) {
       first = at;
       picture = Sprite::get(sprite);
     }
   }
-  if (picture) return picture;
-  if (popup.picture) return popup.picture;
-  return popup.icoImage->sprite != popup.icoBikkuri ? popup.icoImage->sprite : nullptr;
+  return picture != popup.icoImage->sprite ? picture : nullptr;
 }
 
 // A short message does not sit at the top of a well sized for ten lines: the well shrinks to its text, low in the
 // window, and the room above shows the picture of the reward; with no reward, the well is centred. The window keeps
-// the size that its caller gave it.
-constexpr float kTextMargins = 12 + 8;
+// the size that its caller gave it, and the picture's size follows the room that this leaves, not the text, so that a
+// message has the same picture in every language. A text shorter than the smallest well sits in its middle.
+constexpr float kTextMargins = 12 + 8;  // above and below the text in its well
+constexpr float kWellSlack = 8;         // beyond the text and its margins
 constexpr float kSmallestWell = 96;
 constexpr float kSmallestPicture = 64;
 constexpr float kLargestPicture = 150;
+constexpr float kPictureShare = 0.4f;  // of the room, for a picture above the well
 constexpr float kSidePicture = 100;
 constexpr float kBodyMargins = 56 + 28;
+
+Place textInWell(float shiftDown) { return fill(16, 12 + shiftDown, 16, 8 - shiftDown); }
 
 void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
   struct Fitted {
@@ -64,21 +68,33 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
       return;
     }
     fitted = {popup.mainText->text(), window, popup.icoImage->sprite};
+    Text& text = *popup.mainText;
     const float room = window.y - kBodyMargins - kButtonHeight - kGap;
     fill(-8, 0, -8, kButtonHeight + kGap).applyTo(sheet.rect());
-    const float wanted = std::max(kSmallestWell, popup.mainText->contentSize().y + kTextMargins + 8);
+    textInWell(0).applyTo(text.rect());
+    const auto wellFor = [](const Text& text) {
+      return std::max(kSmallestWell, text.contentSize().y + kTextMargins + kWellSlack);
+    };
+    const float wanted = wellFor(text);
     const Sprite* reward = rewardPicture(popup);
     const float free = room - wanted - kGap;
     picture.setEnabled(false);
     if (wanted >= room) return;
+    // The text keeps its height, so it keeps its size and its lines: only its place in the well changes.
+    const auto centreText = [&](float well) {
+      const float spare = well - text.contentSize().y - kTextMargins - kWellSlack;
+      textInWell(std::max(0.0f, spare / 2)).applyTo(text.rect());
+    };
     const auto centreWell = [&](float left, float height) {
       const float margin = (room - height) / 2;
       fill(left, margin, -8, kButtonHeight + kGap + margin).applyTo(sheet.rect());
+      centreText(height);
     };
-    if (reward && free >= kSmallestPicture) {
+    const float above = std::round(std::min(kLargestPicture, room * kPictureShare));
+    if (reward && above >= kSmallestPicture && free >= above) {
       fill(-8, free + kGap, -8, kButtonHeight + kGap).applyTo(sheet.rect());
-      const float side = std::min(free, kLargestPicture);
-      top((free - side) / 2, side, side).applyTo(picture.rect());
+      centreText(wanted);
+      top((free - above) / 2, above, above).applyTo(picture.rect());
       picture.sprite = reward;
       picture.setEnabled(true);
       return;
@@ -88,8 +104,7 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
     const float side = std::min(room, kSidePicture);
     if (reward && side >= kSmallestPicture) {
       fill(side + kGap, 0, -8, kButtonHeight + kGap).applyTo(sheet.rect());
-      const Text& text = *popup.mainText;
-      const float narrow = std::max(kSmallestWell, text.contentSize().y + kTextMargins + 8);
+      const float narrow = wellFor(text);
       if (narrow <= room && !text.overflows() && text.layout().fontSize >= text.style.fontSize) {
         centreWell(side + kGap, narrow);
         topLeft(0, (room - side) / 2, side, side).applyTo(picture.rect());
@@ -106,13 +121,15 @@ void fitToContent(CommonPopWindow& popup, GameObject& sheet, Image& picture) {
 // Its size, its icon's size and its first button's place are set for each message.
 CommonPopWindow& buildPopup(GameObject& root) {
   const Window frame = dressAsWindow(root, {540, 500});
+  // A message with no title keeps the ribbon that every other window has.
+  frame.nameWhenUntitled();
   auto& popup = root.add<CommonPopWindow>();
   popup.windowTF = &frame.frame.rect();
   popup.titleTMP = &frame.title;
   Image& picture = icon(frame.body, "icons/coin", top(0, 96, 96));
   picture.preserveAspect = true;
   GameObject& sheet = well(frame.body, fill(-8, 0, -8, kButtonHeight + kGap)).object();
-  popup.mainText = &label(sheet, "popup.text", fill(16, 12, 16, 8), kParagraph);
+  popup.mainText = &label(sheet, "popup.text", textInWell(0), kParagraph);
 
   GameObject& medallion = image(frame.frame.object(), "ui/round_button", topLeft(-20, -26, 76, 76)).object();
   popup.icoImage = &icon(medallion, "", centred(28, 28));
@@ -191,8 +208,7 @@ void buildWindowHub(GameScene& scene) {
 void buildQuitWindow(GameObject& parent, AndroidEscapeFunc& backKey) {
   const Window frame = window(parent, "quit", {540, 300});
   // The question needs no title; the ribbon carries the game's name, as the top bar's crest does.
-  Image& ribbon = image(frame.frame.object(), "ui/ribbon", acrossTop(-24, 72, 60));
-  icon(ribbon.object(), "title/logo_en", centred(120, 46, 0, 4)).preserveAspect = true;
+  frame.nameWhenUntitled();
   auto& quit = frame.root.add<GameEndKakuninWindow>();
   quit._AndroidEscapeFunc = &backKey;
   backKey.endKakuninWindow = &quit;

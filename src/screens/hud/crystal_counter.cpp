@@ -15,11 +15,19 @@ constexpr float kStepSeconds = 0.03f;
 constexpr double kStepShare = 0.25;
 constexpr double kStepExtra = 1.1;
 
+std::string title() { return L::gTMP("クリパワー"); }
+std::string help() { return L::gTMP("クリスタルボー特定の装備が"); }
+
 }  // namespace
 
-void ShopCrystalBonusUIMana::writeCaptions() {
-  titleText->setText(L::gTMP("クリパワー"));
-  crystalBounusSetumeiText->setText(L::gTMP("クリスタルボー特定の装備が"));
+void ShopCrystalBonusUIMana::foreseeCaptions() {
+  titleText->foreseenText = title;
+  crystalBounusSetumeiText->foreseenText = help;
+}
+
+void ShopCrystalBonusUIMana::start() {
+  titleText->setText(title());
+  crystalBounusSetumeiText->setText(help());
 }
 
 void ShopCrystalBonusUIMana::Open() {

@@ -14,8 +14,9 @@ class ShopCrystalBonusUIMana : public Component {
   Text* crystalBounusVauleText = nullptr;    // one line to a bonus
   Text* crystalBounusSetumeiText = nullptr;  // the explanation, while there is no bonus
 
-  // Its fixed texts, written as it is built, before it is first shown, so that the atlas's warming finds their letters.
-  void writeCaptions();
+  // Its captions are written in the player's language when it is first shown; the atlas's warming is told of them
+  // beforehand, so that the shop's first opening finds their letters.
+  void foreseeCaptions();
   void Open();
   void Close();
   void SetCrystalDisplyChange(int balance);
@@ -24,6 +25,8 @@ class ShopCrystalBonusUIMana : public Component {
   void CrystalTextUPD(float dTime);
 
  private:
+  void start() override;
+
   double currentCrystalDispley = 0;
   int targetCrystal = 0;
   float cryUpdateTime = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/audio/sound_effects.h"
+#include "battle/sprites/icons.h"
 #include "economy/items/item_service.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
@@ -34,12 +35,15 @@ std::string floorName(int type) {
 
 std::string recordHeading() { return fmt::format("<size=80%>{}\n</size>", L::gTMP("現在の記録")); }
 
-void tell(std::string_view title, std::string_view text, float width) {
-  OverloadWindowMana::ComMesageButton1(title, text, L::gTMP("閉じる"))->SetWH(width, 380);
+CommonPopWindow& tell(std::string_view title, std::string_view text, float width) {
+  CommonPopWindow& popup = *OverloadWindowMana::ComMesageButton1(title, text, L::gTMP("閉じる"));
+  popup.SetWH(width, 380);
+  return popup;
 }
 
+// The rankings could not be fetched.
 void Error() {
-  tell("", L::g("エラー"), 600);
+  tell("", L::g("エラー"), 600).picture = IcoGraMana::inst->icoNoNetwork;
   AllLoadingScreen::inst->off();
 }
 
@@ -56,7 +60,8 @@ RankingWindow::~RankingWindow() = default;
 
 void RankingWindow::Open() {
   if (Counters::bestFloorOrBestFloorSum() < kLowestFloor) {
-    return tell(L::g("ランキング"), QORStr::Rep(L::g("170階以上必要です"), "170", std::to_string(kLowestFloor)), 600);
+    tell(L::g("ランキング"), QORStr::Rep(L::g("170階以上必要です"), "170", std::to_string(kLowestFloor)), 600);
+    return;
   }
   for (int type = 0; type < kTypeCount; ++type) {
     tabs[type]->buttonTMP->setText(type == 最上階 ? L::gTMP("最上階") : L::gTMP("時間") + "\n" + floorName(type));
@@ -87,7 +92,8 @@ void RankingWindow::StartType() {
   if (currentType == 最上階) {
     askForBestFloors();
   } else if (!askForTimes()) {
-    return tell(L::g("ランキング"), L::gTMP("記録がありません"), 580);
+    tell(L::g("ランキング"), L::gTMP("記録がありません"), 580);
+    return;
   }
   AllLoadingScreen::inst->on();
   showRecord("???");

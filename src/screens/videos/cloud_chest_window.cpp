@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 
 #include "ads/analytics.h"
@@ -43,12 +44,25 @@ struct Odds {
   DougaAdKakuninWindow::Chances chests;
 };
 
+// The chances of one of three outcomes, each a share of 1, and together the whole of it: the draw takes the last one
+// for what the first two leave, so the window would show other chances than it pays.
+DougaAdKakuninWindow::Chances readChances(const TableFile::Row& row, const std::array<std::string_view, 3>& columns) {
+  constexpr float kSumTolerance = 1e-3f;
+  DougaAdKakuninWindow::Chances chances{};
+  for (std::size_t i = 0; i < columns.size(); ++i) chances[i] = row.real(columns[i], 0, 1);
+  if (std::abs(chances[0] + chances[1] + chances[2] - 1) > kSumTolerance) {
+    row.refuse(fmt::format("{}, {} and {} must add up to 1", columns[0], columns[1], columns[2]));
+  }
+  return chances;
+}
+
 std::map<int, Odds> loadOdds() {
   const TableFile table = TableFile::asset("tables/video_rewards.tsv");
   std::map<int, Odds> odds;
   for (const auto& row : table) {
-    odds[row.integer("level")] = {{row.real("crystals2"), row.real("crystals3"), row.real("crystals4")},
-                                  {row.real("chests0"), row.real("chests1"), row.real("chests2")}};
+    const Odds level{readChances(row, {"crystals2", "crystals3", "crystals4"}),
+                     readChances(row, {"chests0", "chests1", "chests2"})};
+    if (!odds.emplace(row.integer("level", 0), level).second) row.refuse("the level has a row already");
   }
   if (!odds.contains(kFallbackLevel)) table.refuse("level 1 is missing");
   return odds;

@@ -203,6 +203,7 @@ void WindowUIMana::houtiCoinKakutokuWindow(const BigDoubleQOR& getCoin, std::str
   popup->SetWH(540, addStr.empty() ? 320 : 400);
   popup->SetTextSize(26);
   popup->SetIco(56, 56, IcoGraMana::inst->icoHoutiCoinWindow);
+  popup->picture = IcoGraMana::inst->icoCoin;
   houtiCoinGetWindow = PopupTicket(popup);
 }
 

@@ -27,7 +27,7 @@ FloorBurst::Style readStyle(const TableFile::Row& row) {
       .damageFrame = row.integer("damageFrame"),
       .damageShare = row.number("damageShare"),
       .fadingFrames = row.integer("fadingFrames"),
-      .fadeFactor = row.real("fadeFactor"),
+      .fadeFactor = row.real("fadeFactor", 0, 1),  // it dims the layers' opacity, itself from 0 to 1
   };
   if (!(style.growthTime > 0 && style.timeMax > 0)) row.refuse("growthTime and timeMax must be above 0");
   if (style.damageFrame < 0 || style.fadingFrames < 0) row.refuse("damageFrame and fadingFrames cannot be negative");

@@ -186,6 +186,10 @@ def _top_marker(text, advance, scale, weight):
     )
 
 
+# In the stretched numerals' units: they span about -2.3 to 8.3, about the box's middle at 3.
+_FLOOR_ONE = "M-0.6 2.9L3.2 0V10M-1 10H7.4"
+
+
 def sprites():
     plain, grand = "#ffd6a0", "#c3b8ee"
     windows = [_window(x, plain, "#5fe0ff") for x in (-88, 88)] + [
@@ -211,8 +215,9 @@ def sprites():
         # Squat, wide numerals in the top of the box, so that the digits of a number, 32 apart, read as one: the
         # enemies' gauges reach up to 94 units above the floor, and the number, centred 97 up at scale 0.72, then
         # starts just clear of them and ends under the ceiling. Widening the centre line rather than the drawing keeps
-        # the strokes as thick across as along.
-        line = stretched(GLYPHS[digit], 1.76)
+        # the strokes as thick across as along. A bare stem would leave a gap on either side ("1 999"), so the one
+        # has a flag and a foot and fills its box as the others do.
+        line = _FLOOR_ONE if digit == "1" else stretched(GLYPHS[digit], 1.76)
         numeral = group(stroke(line, BROWN, 3.5), stroke(line, CREAM, 2.3))
         yield f"floors/digits/{digit}", sprite(32, 44, group(numeral, scale=1.8, at=(10.6, 3.9)), view=(0, 0, 32, 44))
     yield "floors/top_ja", _top_marker("最上階", 14, 2.7, 1)
