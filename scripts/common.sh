@@ -10,8 +10,16 @@ install_missing_packages() {
   done < <(printf '%s\n' "$@" | cat packages.txt - | grep -Ev '^(#|$)')
   ((${#missing[@]})) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages: ${missing[*]}. Installing them needs root, and sudo is not installed." >&2
+      echo "Run this again as root; or, as root, install them (apt-get install ${missing[*]}), or install sudo and" \
+        "let yourself use it (apt-get install sudo && adduser $(id -un) sudo, then log in again)." >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
-  ((EUID == 0)) || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -25,7 +25,11 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
-import msgpack
+# What this needs of Debian, as listed in tools/packages.txt: installed first where missing.
+INSTALL = 'source scripts/common.sh && install_missing_packages "$@"'
+subprocess.run(["bash", "-c", INSTALL, "-", "python3-msgpack"], cwd=Path(__file__).resolve().parents[1], check=True)
+
+import msgpack  # noqa: E402
 
 CLOUD, DEVICE = "v9387", "v9987"
 CREATED, UPDATED, PTO15 = 0, 2, 36  # Keys of a record; docs/save-format.md has them all.

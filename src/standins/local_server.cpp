@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
 #include "platform/device/clock.h"
 #include "platform/device/settings.h"
 
@@ -17,7 +18,7 @@ platform::HttpResponse LocalServer::handle(const platform::HttpRequest& request)
   try {
     return answer(path, request);
   } catch (const std::exception& fault) {
-    fmt::print(stderr, "a local service failed: {}\n", fault.what());
+    logWarning(fmt::format("a local service failed: {}", fault.what()));
     return {.status = 500};
   }
 }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "platform/device/settings.h"
 
 namespace quarvel {
@@ -26,7 +27,7 @@ LocalSavedGames::Status LocalSavedGames::attempt(const std::function<bool()>& wo
   try {
     return work() ? Status::Success : Status::BadInput;
   } catch (const std::exception& fault) {
-    fmt::print(stderr, "the local saved games failed: {}\n", fault.what());
+    logWarning(fmt::format("the local saved games failed: {}", fault.what()));
     return Status::InternalError;
   }
 }

@@ -71,9 +71,12 @@ static void setUp(void) {
 
   const char* value = getenv("FAULTS_ROOT");
   if (value) snprintf(root, sizeof root, "%s/", value);
-  if ((value = getenv("FAULTS_SKIP"))) snprintf(skip, sizeof skip, "%s/", value);
-  if ((value = getenv("FAULTS_ONLY"))) snprintf(only, sizeof only, "%s", value);
-  if ((value = getenv("FAULTS_STATE"))) {
+  value = getenv("FAULTS_SKIP");
+  if (value) snprintf(skip, sizeof skip, "%s/", value);
+  value = getenv("FAULTS_ONLY");
+  if (value) snprintf(only, sizeof only, "%s", value);
+  value = getenv("FAULTS_STATE");
+  if (value) {
     const int file = realOpen(value, O_RDWR | O_CLOEXEC);
     if (file >= 0 && ftruncate(file, sizeof(struct Counts)) == 0) {
       void* shared = mmap(NULL, sizeof(struct Counts), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
@@ -81,15 +84,20 @@ static void setUp(void) {
     }
     if (file >= 0) realClose(file);
   }
-  if ((value = getenv("FAULTS_CALL"))) {
+  value = getenv("FAULTS_CALL");
+  if (value) {
     for (int kind = 0; kind < kKinds; ++kind) {
       if (strcmp(value, kKindNames[kind]) == 0) failing = kind;
     }
   }
-  if ((value = getenv("FAULTS_AT"))) failAt = atol(value);
-  if ((value = getenv("FAULTS_FOREVER"))) forever = atoi(value);
-  if ((value = getenv("FAULTS_ERRNO"))) error = atoi(value);
-  if ((value = getenv("FAULTS_LOG"))) logFile = realOpen(value, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  value = getenv("FAULTS_AT");
+  if (value) failAt = atol(value);
+  value = getenv("FAULTS_FOREVER");
+  if (value) forever = atoi(value);
+  value = getenv("FAULTS_ERRNO");
+  if (value) error = atoi(value);
+  value = getenv("FAULTS_LOG");
+  if (value) logFile = realOpen(value, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (!counts) {
     static struct Counts own;
     counts = &own;

@@ -4,9 +4,9 @@
 import argparse
 import random
 
-from PIL import Image, ImageChops, ImageOps
+from raster import PIXELS_PER_WORLD_UNIT, load  # first: it installs what the art tools need
 
-from raster import PIXELS_PER_WORLD_UNIT, load
+from PIL import Image, ImageChops, ImageOps  # noqa: E402
 
 FLOOR_HEIGHT = 128
 ENEMY_PLACES = {1: [90], 2: [0, 90], 3: [-50, 20, 90]}

@@ -2,10 +2,15 @@
 
 import ctypes
 import re
-
-from PIL import Image
+import subprocess
 
 from make import ART
+
+# What the art tools need of Debian, as listed in tools/packages.txt: installed first where missing.
+INSTALL = 'source scripts/common.sh && install_missing_packages "$@"'
+subprocess.run(["bash", "-c", INSTALL, "-", "python3-pil"], cwd=ART.parents[1], check=True)
+
+from PIL import Image  # noqa: E402
 
 PIXELS_PER_WORLD_UNIT = 1280 / 840
 

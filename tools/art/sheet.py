@@ -9,10 +9,10 @@ import argparse
 import re
 from pathlib import Path
 
-from PIL import Image, ImageDraw
-
 from make import ART
-from raster import PIXELS_PER_WORLD_UNIT, load
+from raster import PIXELS_PER_WORLD_UNIT, load  # first: it installs what the art tools need
+
+from PIL import Image, ImageDraw  # noqa: E402
 
 WORLD_FOLDERS = {"units", "monsters", "floors", "sky", "effects", "fonts", "skill_effects"}
 GAP = 6

@@ -1,13 +1,20 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Compares two folders of pictures of the same names pixel for pixel, for instance two runs of `tour` before and
 after a change to drawing, and says where and by how much each differs.
 Usage: tools/screenshots/compare.py BEFORE_FOLDER AFTER_FOLDER"""
 
+import subprocess
 import sys
 from pathlib import Path
 
-import numpy
-from PIL import Image
+# What this needs of Debian, as listed in tools/packages.txt: installed first where missing.
+INSTALL = 'source scripts/common.sh && install_missing_packages "$@"'
+subprocess.run(
+    ["bash", "-c", INSTALL, "-", "python3-numpy", "python3-pil"], cwd=Path(__file__).resolve().parents[2], check=True
+)
+
+import numpy  # noqa: E402
+from PIL import Image  # noqa: E402
 
 
 def main(before: Path, after: Path) -> int:
@@ -30,8 +37,10 @@ def main(before: Path, after: Path) -> int:
             continue
         differing += 1
         ys, xs = numpy.nonzero(difference)
-        print(f"{picture.name}: {len(xs)} pixels differ, by {difference.max()} at most, "
-              f"within x {xs.min()} to {xs.max()} and y {ys.min()} to {ys.max()}")
+        print(
+            f"{picture.name}: {len(xs)} pixels differ, by {difference.max()} at most, "
+            f"within x {xs.min()} to {xs.max()} and y {ys.min()} to {ys.max()}"
+        )
     print(f"{differing} of {len(pictures)} pictures differ")
     return 1 if differing else 0
 

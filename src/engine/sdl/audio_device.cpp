@@ -1,10 +1,13 @@
 #include "engine/sdl/audio_device.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -41,11 +44,32 @@ void openStream(Mixer::WantedStream wanted, Mixer* mixer) {
   mixer->supply(wanted.voice, std::move(stream));
 }
 
+// ALSA's own complaints, which it would write to standard error while SDL looks for a device, such as eight lines when
+// there is no sound card.
+void logAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format, ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  logInfo(fmt::format("ALSA: {}", text));
+}
+
+// Loads ALSA before SDL does, which then shares it, and gives it the log in place of standard error. Without ALSA
+// there is nothing to do.
+void quietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+  const auto setHandler = alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+  if (setHandler) setHandler(logAlsa);
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
+  quietenAlsa();
   setPaused(false);
-  if (!open_) logInfo(fmt::format("no sound: {}", SDL_GetError()));
+  if (!open_) logWarning(fmt::format("the game plays without sound: no sound device opens ({})", SDL_GetError()));
 }
 
 AudioDevice::~AudioDevice() { setPaused(true); }
