@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/media.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/window.h"
 #include "foundation/text/localisation.h"
 #include "platform/device/device.h"
@@ -35,7 +36,10 @@ void play(const std::filesystem::path& homeFolder) {
   }
   // The window that told of it has closed. From here on a quit signal ends the game as it would any program: the
   // box goes with it.
-  if (SaveManaStaticCommonClass::IsOnesSaveError()) Window::showErrorBox("Quarvel", ErrorInfoPopWindow::lastShown);
+  // After a quit signal the warning in the log says it: the box would hold the end until someone answers it.
+  if (SaveManaStaticCommonClass::IsOnesSaveError() && !QuitSignals::received()) {
+    Window::showErrorBox("Quarvel", ErrorInfoPopWindow::lastShown);
+  }
 }
 
 int run(int argc, char** argv) {

@@ -124,18 +124,17 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.wait(PATIENCE), -signal.SIGTERM)
         self.until(lambda: not message_box(), "the box to close")
 
-    def test_a_second_signal_ends_the_game_at_the_box_of_a_failed_save(self):
-        """The first quits, and the box then says that saving had stopped."""
+    def test_a_signal_ends_a_game_whose_saving_failed_without_a_box(self):
+        """The log says that saving had stopped: a box would hold the end for someone who may not be there."""
         failing = {"LD_PRELOAD": BUILD / "fault_injector.so", "FAULTS_ROOT": self.home / "data", "FAULTS_CALL": "rename",
                    "FAULTS_AT": "1", "FAULTS_FOREVER": "1", "FAULTS_ERRNO": "5"}
         game = self.launch(environment={**ENVIRONMENT, **{key: str(value) for key, value in failing.items()}})
         self.until(lambda: xdotool("search", "--onlyvisible", "--name", "^Quarvel$"), "the window")
         time.sleep(3)  # The start saves at once.
         game.send_signal(signal.SIGTERM)
-        self.until(lambda: message_box("Quarvel"), "the box of the failed save")
-        game.send_signal(signal.SIGTERM)
-        self.assertEqual(game.wait(10), -signal.SIGTERM)
-        self.until(lambda: not message_box("Quarvel"), "the box to close")
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertFalse(message_box("Quarvel"))
+        self.assertIn("Saving has stopped", game.stderr.read())
 
     def test_a_second_signal_ends_a_stuck_game_after_a_last_save(self):
         """The game is stuck writing to a full pipe, as to a terminal that the player stopped with Ctrl-S."""

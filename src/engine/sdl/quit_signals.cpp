@@ -92,6 +92,7 @@ void QuitSignals::take(int signal) {
   const auto now = std::chrono::steady_clock::now();
   if (!firstSignal_) {
     firstSignal_ = now;
+    received_ = true;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

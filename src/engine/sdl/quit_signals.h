@@ -26,6 +26,8 @@ class QuitSignals {
 
   // Once SDL's events run: from now on a signal posts a quit event.
   void listen();
+  // Whether a quit signal has come in this run. Whoever sent it may not be there to answer a message box.
+  static bool received() { return received_; }
 
  private:
   void take(int signal);
@@ -35,6 +37,7 @@ class QuitSignals {
   std::atomic<bool> ending_ = false;                                  // The listener is to stop.
   std::optional<std::chrono::steady_clock::time_point> firstSignal_;  // The listener's own.
   std::thread listener_;
+  static inline std::atomic<bool> received_ = false;
 };
 
 }  // namespace quarvel
