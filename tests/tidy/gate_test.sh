@@ -62,10 +62,10 @@ expect() {
 
 first=$scratch/first second=$scratch/second
 checkout "$first"
-expect "$first" PASSES "2 checked and clean" "clean files, cold"
-expect "$first" PASSES "2 from the cache" "the same files again"
+expect "$first" PASSES "3 checked and clean" "clean files, cold"
+expect "$first" PASSES "3 from the cache" "the same files again"
 checkout "$second"
-expect "$second" PASSES "2 from the cache" "a fresh clone at another path"
+expect "$second" PASSES "3 from the cache" "a fresh clone at another path"
 
 # Each fault is made in a file whose clean form the cache holds, then mended again.
 faults=(
@@ -87,7 +87,7 @@ for fault in "${faults[@]}"; do
   printf '%s\n' "$text" >"$second/$file"
   expect "$second" FAILS "$check" "$what"
   printf '%s\n' "$clean" >"$second/$file"
-  expect "$second" PASSES "2 from the cache" "$what, mended"
+  expect "$second" PASSES "3 from the cache" "$what, mended"
 done
 
 ((failures == 0)) && echo "The clang-tidy gate finds what it must."
